@@ -1,0 +1,149 @@
+// The `shards` executable: opens the game in a window, or plays a script
+// headless (--headless --script FILE) for tests.
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets.h"
+#include "engine/engine.h"
+#include "engine/headless.h"
+#include "engine/script.h"
+#include "engine/system.h"
+#include "engine/testscene.h"
+#include "engine/window.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: shards [options]\n"
+    "       shards --headless --script FILE [--shot-dir DIR] [options]\n"
+    "options:\n"
+    "  --headless         run without a window and play the script given by --script\n"
+    "  --script FILE      the script to play (headless only)\n"
+    "  --shot-dir DIR     folder for the script's shots (default: the current folder)\n"
+    "  --data DIR         the documents folder (default: the user's data folder)\n"
+    "  --platform NAME    the platform name the game sees\n"
+    "  --lang CODE        the device language the game sees (two letters)\n"
+    "  --assets DIR       the folder holding Graficos and Audio\n"
+    "  --debug-view       outline every touchable zone\n"
+    "  --test-scene       show the engine's test scene\n"
+    "  --help             show this text\n";
+
+struct Options {
+    bool headless = false;
+    bool debugView = false;
+    bool testScene = false;
+    bool help = false;
+    std::string script, shotDir = ".", dataDir, platform, language, assets;
+};
+
+// Reads the command line; nullopt for an unknown option, a missing value or
+// options that do not go together.
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--headless") o.headless = true;
+        else if (arg == "--debug-view") o.debugView = true;
+        else if (arg == "--test-scene") o.testScene = true;
+        else if (arg == "--help" || arg == "-h") o.help = true;
+        else if (arg == "--script") ok = value(o.script);
+        else if (arg == "--shot-dir") ok = value(o.shotDir);
+        else if (arg == "--data") ok = value(o.dataDir);
+        else if (arg == "--platform") ok = value(o.platform);
+        else if (arg == "--lang") ok = value(o.language);
+        else if (arg == "--assets") ok = value(o.assets);
+        else ok = false;
+        if (!ok) {
+            std::cerr << "shards: bad option " << arg << "\n";
+            return std::nullopt;
+        }
+    }
+    if (o.headless != !o.script.empty()) {
+        std::cerr << "shards: --headless and --script go together\n";
+        return std::nullopt;
+    }
+    return o;
+}
+
+bool holdsAssets(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir / "Graficos", ec) || std::filesystem::is_directory(dir / "Audio", ec);
+}
+
+// The current folder, else the executable's folder or one of its parents,
+// whichever first holds a Graficos or Audio folder; "." when none does.
+std::string findAssetRoot(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (holdsAssets(fs::current_path(ec))) return ".";
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (holdsAssets(dir)) return dir.string();
+        if (dir == dir.parent_path()) break;
+    }
+    return ".";
+}
+
+// What this build plays: the first scene, and the hooks scripts use for the
+// game's state (none while only the engine's test scenes exist).
+struct Startup {
+    std::string firstScene;
+    engine::ScriptGame* scriptGame = nullptr;
+};
+
+// Registers every scene of this build. The game's shell hooks in here
+// (registerGame(engine)) and names its first scene unless --test-scene is given.
+Startup registerScenes(engine::Engine& engine, const Options& options) {
+    engine::registerTestScenes(engine);
+    return {engine::kTestScene1, nullptr};
+}
+
+std::unique_ptr<engine::Backend> makeBackend(bool headless) {
+    if (headless) return std::make_unique<engine::HeadlessBackend>();
+    auto window = std::make_unique<engine::WindowBackend>("shards");
+    if (!window->ok()) return nullptr;
+    return window;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = parseOptions(argc, argv);
+    if (!options || options->help) {
+        (options ? std::cout : std::cerr) << kUsage;
+        return options ? 0 : 2;
+    }
+    const Options& o = *options;
+    engine::setAssetRoot(o.assets.empty() ? findAssetRoot(argv[0]) : o.assets);
+
+    std::unique_ptr<engine::Backend> backend = makeBackend(o.headless);
+    if (!backend) {
+        std::cerr << "shards: cannot open a window (try --headless --script FILE)\n";
+        return 1;
+    }
+    engine::Engine engine(std::move(backend));
+    engine::System& system = engine.system();
+    system.setDocumentsDir(o.dataDir.empty() ? engine::defaultDocumentsDir("shards") : o.dataDir);
+    if (!o.platform.empty()) system.setPlatformName(o.platform);
+    if (!o.language.empty()) system.setPreferredLanguage(o.language);
+    engine.setDebugView(o.debugView);
+
+    const Startup startup = registerScenes(engine, o);
+    engine.scenes().gotoScene(startup.firstScene, "crossfade");
+    if (!o.headless) {
+        engine.run();
+        return 0;
+    }
+    return engine::runScriptFile(engine, o.script, std::cerr, {startup.scriptGame, o.shotDir});
+}

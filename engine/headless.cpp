@@ -1,0 +1,68 @@
+#include "engine/headless.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/audio.h"
+#include "engine/display.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/sdl_canvas.h"
+
+namespace engine {
+
+HeadlessBackend::HeadlessBackend(int width, int height) : lb_(Letterbox::fit(width, height)) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        logLine(std::string("headless: cannot create the software renderer: ") + SDL_GetError());
+        return;
+    }
+    canvas_ = std::make_unique<SdlCanvas>(renderer_);
+    canvas_->setLetterbox(lb_);
+    useCanvasForMeasuring(canvas_.get());
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void HeadlessBackend::render(const Group& stage, bool debugView) {
+    if (!canvas_) return;
+    canvas_->beginFrame();
+    stage.draw(*canvas_, Affine{}, 1);
+    if (debugView && engine_) canvas_->drawDebugOutlines(engine_->touches().touchables());
+    canvas_->endFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+bool HeadlessBackend::saveFrame(const std::string& path) {
+    if (!surface_) return false;
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        logLine("headless: cannot write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+Color HeadlessBackend::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+std::unique_ptr<AudioDevice> HeadlessBackend::makeAudioDevice() {
+    auto dev = std::make_unique<RecordingAudioDevice>();
+    audio_ = dev.get();
+    return dev;
+}
+
+void HeadlessBackend::Shell::showAlert(Alert alert) {
+    // Alerts wait for the script's answer; System keeps them pending.
+    logLine("alert: " + alert.title + " (no dialog can be shown; first button)");
+    if (alert.onPress) alert.onPress(1);
+}
+
+}  // namespace engine

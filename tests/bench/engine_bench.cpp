@@ -1,0 +1,139 @@
+// Frame cost against the 33.3 ms budget of 30 fps, a scene change, and the
+// dispatch of one tap over many objects. Run by hand:
+//   build/tests/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/assets.h"
+#include "engine/engine.h"
+#include "engine/headless.h"
+#include "engine/log.h"
+#include "engine/particles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes the pictures the benchmark scenes use into a temporary asset folder,
+// so drawing measures real textures, not placeholders.
+void makeAssets() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const fs::path root = fs::temp_directory_path() / "shards-bench-assets";
+    fs::create_directories(root / "Graficos");
+    auto write = [&](const std::string& name, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+        IMG_SavePNG(s, (root / "Graficos" / name).string().c_str());
+        SDL_FreeSurface(s);
+    };
+    write("back.png", 568, 384, 40, 60, 90);
+    write("prop.png", 64, 64, 200, 120, 40);
+    write("spark.png", 16, 16, 255, 255, 200);
+    engine::setAssetRoot(root.string());
+}
+
+// A scene picture and 39 props.
+void buildPictures(engine::Group& scene) {
+    scene.addImage("Graficos/back.png", 568, 384)->placeCentre(240, 160);
+    for (int i = 0; i < 39; ++i) {
+        auto* img = scene.addImage("Graficos/prop.png", 40, 40);
+        img->placeCentre(20.0f + (i % 13) * 36.0f, 60.0f + (i / 13) * 90.0f);
+        img->rotation = static_cast<float>(i * 7);
+    }
+}
+
+struct Quiet {
+    Quiet() { engine::setLogSink([](std::string_view) {}); }
+    ~Quiet() { engine::setLogSink(nullptr); }
+};
+
+void BM_FrameUpdateAndRender(benchmark::State& state) {
+    Quiet quiet;
+    makeAssets();
+    engine::Engine eng(std::make_unique<engine::HeadlessBackend>(480, 320));
+    eng.scenes().registerScene("bench", [&](engine::Group& scene, engine::Owner owner) {
+        buildPictures(scene);
+        // 20 tweens that keep running: each leg starts the next.
+        for (int i = 0; i < 20; ++i) {
+            auto* obj = scene.child(1 + i);
+            auto legPtr = std::make_shared<std::function<void()>>();
+            *legPtr = [&eng, obj, owner, legPtr, i] {
+                const float target = obj->rotation > 0 ? -10.0f : 10.0f;
+                eng.tweens().to(obj, {.rotation = target},
+                                {.time = 1000.0 + i * 37, .onComplete = [legPtr] { (*legPtr)(); }, .owner = owner});
+            };
+            (*legPtr)();
+        }
+        auto& fx = eng.particles();
+        fx.cleanUp();
+        fx.createEmitter("bench", 240, 300, 0, false, true);
+        scene.insert(fx.emitterGroup("bench"));
+        fx.defineType("spark", {.imagePath = "Graficos/spark.png", .imageWidth = 16, .imageHeight = 16,
+                                .velocityStart = 40, .velocityVariation = 20, .directionVariation = 120,
+                                .alphaStart = 0.8, .emissionShape = 1, .emissionRadius = 400, .lifeTime = 3000});
+        fx.attach("bench", "spark", 100, 99999, 0);
+        fx.startEmitter("bench");
+        fx.startAutoUpdate();
+    });
+    eng.scenes().gotoScene("bench");
+    for (int i = 0; i < 120; ++i) eng.step();  // reach a steady 300 particles
+    state.counters["particles"] = eng.particles().liveCount("bench");
+    for (auto _ : state) {
+        eng.step();
+        eng.render();
+    }
+}
+BENCHMARK(BM_FrameUpdateAndRender)->Unit(benchmark::kMillisecond);
+
+void BM_SceneChange(benchmark::State& state) {
+    Quiet quiet;
+    makeAssets();
+    engine::Engine eng(std::make_unique<engine::HeadlessBackend>(480, 320));
+    for (const char* name : {"A", "B"})
+        eng.scenes().registerScene(name, [](engine::Group& scene, engine::Owner) { buildPictures(scene); });
+    eng.scenes().gotoScene("A");
+    eng.scenes().setTransitionTime(0);
+    bool flip = false;
+    for (auto _ : state) {
+        eng.scenes().gotoScene(flip ? "A" : "B", "crossfade");
+        eng.step();  // the transition ends and the old scene is disposed
+        flip = !flip;
+    }
+}
+BENCHMARK(BM_SceneChange)->Unit(benchmark::kMicrosecond);
+
+void BM_TapOver200Objects(benchmark::State& state) {
+    Quiet quiet;
+    engine::Engine eng(std::make_unique<engine::HeadlessBackend>(480, 320));
+    auto* layer = eng.stage().addGroup();
+    int hits = 0;
+    for (int i = 0; i < 200; ++i) {
+        auto* zone = layer->addRect(300, 200, engine::Color{255, 0, 0, 255});
+        zone->placeTopLeft(static_cast<float>(i % 20), static_cast<float>(i / 20));
+        zone->alpha = 0;
+        zone->isHitTestable = true;
+        // Every zone passes the touch on, so the whole list is walked.
+        zone->setTouchHandler([&hits](const engine::TouchEvent&) {
+            ++hits;
+            return false;
+        });
+    }
+    for (auto _ : state) {
+        eng.touch(engine::Phase::Began, 1, 100, 100);
+        eng.touch(engine::Phase::Ended, 1, 100, 100);
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_TapOver200Objects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,456 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/backend.h"
+#include "engine/display.h"
+#include "engine/headless.h"
+#include "engine/log.h"
+#include "engine/sdl_canvas.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isBlack(Color c) { return c.r < 8 && c.g < 8 && c.b < 8; }
+bool isRed(Color c) { return c.r > 200 && c.g < 40 && c.b < 40; }
+bool isGreen(Color c) { return c.g > 200 && c.r < 40 && c.b < 40; }
+bool isBlue(Color c) { return c.b > 200 && c.r < 40 && c.g < 40; }
+
+std::string describe(Color c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+// The output pixel under a content point.
+Color at(const HeadlessBackend& hb, Point content) {
+    const Point p = hb.letterbox().toWindow(content);
+    return hb.pixel(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+}
+
+// Counts the output pixels inside a content rectangle that are not black.
+int litPixels(const HeadlessBackend& hb, Rect content) {
+    const Letterbox lb = hb.letterbox();
+    const Point a = lb.toWindow({content.x, content.y});
+    const Point b = lb.toWindow({content.x + content.w, content.y + content.h});
+    int n = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+            if (!isBlack(hb.pixel(x, y))) ++n;
+    return n;
+}
+
+// A temporary folder for pictures and saved frames, removed afterwards.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "render_test_XXXXXX").string();
+        if (mkdtemp(tmpl.data())) path = tmpl;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+// Writes a PNG of w x h whose left half is `left` and right half is `right`.
+bool writePng(const fs::path& file, int w, int h, Color left, Color right) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    SDL_Rect l{0, 0, w / 2, h}, r{w / 2, 0, w - w / 2, h};
+    SDL_FillRect(s, &l, SDL_MapRGBA(s->format, left.r, left.g, left.b, left.a));
+    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, right.r, right.g, right.b, right.a));
+    const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setLogSink([this](std::string_view l) { lines.emplace_back(l); });
+    }
+    void TearDown() override {
+        setLogSink({});
+        setAssetRoot(".");
+    }
+    RectShape* redBox(Group* g, float x, float y, float w, float h) {
+        RectShape* r = g->addRect(w, h, Color{255, 0, 0, 255});
+        r->setAnchor(Anchor::topLeft());
+        r->placeTopLeft(x, y);
+        return r;
+    }
+    int linesMentioning(std::string_view word) const {
+        int n = 0;
+        for (const auto& l : lines)
+            if (l.find(word) != std::string::npos) ++n;
+        return n;
+    }
+
+    std::shared_ptr<Group> stage = std::make_shared<Group>();
+    std::vector<std::string> lines;
+};
+
+// ---------------------------------------------------------------- letterbox
+
+struct WindowShape {
+    int w, h;
+    float scale, offsetX, offsetY;
+    std::vector<Point> marginPoints;  // window pixels in the margins
+};
+
+const std::vector<WindowShape> kShapes = {
+    {960, 640, 2, 0, 0, {}},
+    {1280, 720, 2.25f, 100, 0, {{50, 360}, {1230, 360}, {0, 0}, {1279, 719}}},
+    {1024, 768, 1024.0f / 480, 0, (768 - 320 * 1024.0f / 480) / 2, {{512, 20}, {512, 750}, {0, 0}}},
+};
+
+TEST(LetterboxTest, ContentIsScaledToFitAndCentred) {
+    for (const auto& s : kShapes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        const Letterbox lb = Letterbox::fit(s.w, s.h);
+        EXPECT_NEAR(lb.scale, s.scale, 1e-4);
+        EXPECT_NEAR(lb.offsetX, s.offsetX, 1e-3);
+        EXPECT_NEAR(lb.offsetY, s.offsetY, 1e-3);
+        // The content corners land on the edges of the picture area.
+        const Point tl = lb.toWindow({0, 0});
+        const Point br = lb.toWindow({480, 320});
+        EXPECT_NEAR(tl.x, s.offsetX, 1e-3);
+        EXPECT_NEAR(tl.y, s.offsetY, 1e-3);
+        EXPECT_NEAR(br.x, s.w - s.offsetX, 1e-3);
+        EXPECT_NEAR(br.y, s.h - s.offsetY, 1e-3);
+        for (const Point c : {Point{0, 0}, Point{480, 320}, Point{123.4f, 56.7f}, Point{-30, 400}}) {
+            const Point back = lb.toContent(lb.toWindow(c));
+            EXPECT_NEAR(back.x, c.x, 1e-3);
+            EXPECT_NEAR(back.y, c.y, 1e-3);
+        }
+        for (const Point m : s.marginPoints) {
+            SCOPED_TRACE("margin point " + std::to_string(m.x) + "," + std::to_string(m.y));
+            const Point c = lb.toContent(m);
+            EXPECT_TRUE(c.x < 0 || c.x > 480 || c.y < 0 || c.y > 320) << c.x << "," << c.y;
+            const Point w = lb.toWindow(c);  // not clamped: it maps back to the same pixel
+            EXPECT_NEAR(w.x, m.x, 1e-3);
+            EXPECT_NEAR(w.y, m.y, 1e-3);
+        }
+    }
+}
+
+TEST(LetterboxTest, AnEmptyWindowKeepsAUsableMapping) {
+    const Letterbox lb = Letterbox::fit(0, 0);
+    EXPECT_GT(lb.scale, 0);
+    const Point c = lb.toContent({10, 10});
+    EXPECT_TRUE(std::isfinite(c.x) && std::isfinite(c.y));
+}
+
+// ---------------------------------------------------------------- drawing
+
+TEST_F(RenderTest, ARectangleIsDrawnWhereItIsPlacedInEveryWindowShape) {
+    struct Out {
+        int w, h;
+    };
+    for (const Out o : {Out{480, 320}, Out{960, 640}, Out{1280, 720}, Out{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(o.w) + "x" + std::to_string(o.h));
+        HeadlessBackend hb(o.w, o.h);
+        auto root = std::make_shared<Group>();
+        redBox(root.get(), 100, 50, 40, 30);
+        hb.render(*root, false);
+        for (const Point p : {Point{101, 51}, Point{120, 65}, Point{139, 79}}) {
+            SCOPED_TRACE("inside " + std::to_string(p.x) + "," + std::to_string(p.y));
+            EXPECT_TRUE(isRed(at(hb, p))) << describe(at(hb, p));
+        }
+        for (const Point p : {Point{98, 65}, Point{142, 65}, Point{120, 48}, Point{120, 82}, Point{10, 10},
+                              Point{470, 310}}) {
+            SCOPED_TRACE("outside " + std::to_string(p.x) + "," + std::to_string(p.y));
+            EXPECT_TRUE(isBlack(at(hb, p))) << describe(at(hb, p));
+        }
+        EXPECT_TRUE(isBlack(hb.pixel(0, 0)));
+        EXPECT_TRUE(isBlack(hb.pixel(o.w - 1, o.h - 1)));
+    }
+}
+
+struct HiddenCase {
+    const char* name;
+    std::function<void(Group* holder, RectShape* r)> hide;
+};
+
+TEST_F(RenderTest, HiddenAndTransparentObjectsDrawNothing) {
+    const std::vector<HiddenCase> cases = {
+        {"alpha 0", [](Group*, RectShape* r) { r->alpha = 0; }},
+        {"hidden", [](Group*, RectShape* r) { r->isVisible = false; }},
+        {"hidden but hit-testable",
+         [](Group*, RectShape* r) {
+             r->isVisible = false;
+             r->isHitTestable = true;
+         }},
+        {"alpha 0 and hit-testable",
+         [](Group*, RectShape* r) {
+             r->alpha = 0;
+             r->isHitTestable = true;
+         }},
+        {"group hidden", [](Group* g, RectShape*) { g->isVisible = false; }},
+        {"group at alpha 0", [](Group* g, RectShape*) { g->alpha = 0; }},
+        {"group clipped elsewhere", [](Group* g, RectShape*) { g->setClip(Rect{300, 200, 50, 50}); }},
+        {"squashed flat", [](Group*, RectShape* r) { r->yScale = 0; }},
+        {"transparent fill", [](Group*, RectShape* r) { r->fill.a = 0; }},
+    };
+    HeadlessBackend hb;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<Group>();
+        Group* holder = root->addGroup();
+        RectShape* r = redBox(holder, 100, 50, 200, 150);
+        c.hide(holder, r);
+        hb.render(*root, false);
+        EXPECT_EQ(litPixels(hb, Rect{0, 0, 480, 320}), 0);
+    }
+}
+
+TEST_F(RenderTest, HalfAlphaBlendsWithWhatIsBeneath) {
+    HeadlessBackend hb;
+    RectShape* r = redBox(stage.get(), 100, 50, 40, 30);
+    r->alpha = 0.5f;
+    hb.render(*stage, false);
+    const Color c = at(hb, {120, 65});
+    EXPECT_NEAR(c.r, 128, 3);
+    EXPECT_LT(c.g, 8);
+}
+
+TEST_F(RenderTest, AGroupClipCutsItsChildren) {
+    HeadlessBackend hb(960, 640);
+    Group* g = stage->addGroup();
+    g->x = 50;
+    g->setClip(Rect{100, 50, 20, 30});  // group units: content 150..170 x 50..80
+    redBox(g, 50, 0, 300, 300);
+    hb.render(*stage, false);
+    EXPECT_TRUE(isRed(at(hb, {160, 60})));
+    EXPECT_TRUE(isBlack(at(hb, {145, 60})));
+    EXPECT_TRUE(isBlack(at(hb, {175, 60})));
+    EXPECT_TRUE(isBlack(at(hb, {160, 85})));
+    EXPECT_EQ(litPixels(hb, Rect{0, 0, 480, 320}), 20 * 30 * 4);
+}
+
+TEST_F(RenderTest, AMissingPictureDrawsAPlaceholderAndIsLoggedOnce) {
+    HeadlessBackend hb;
+    Image* img = stage->addImage("no/such/picture.png", 80, 60);
+    img->setAnchor(Anchor::topLeft());
+    img->placeTopLeft(100, 100);
+    for (int i = 0; i < 4; ++i) hb.render(*stage, false);
+    EXPECT_EQ(linesMentioning("picture.png"), 1);
+    EXPECT_GT(litPixels(hb, Rect{100, 100, 80, 60}), 80 * 60 / 2);
+    EXPECT_FALSE(isBlack(at(hb, {110, 110})));
+    EXPECT_EQ(litPixels(hb, Rect{0, 0, 480, 95}), 0);
+    EXPECT_EQ(litPixels(hb, Rect{185, 0, 295, 320}), 0);
+    // A second object with the same missing picture is not logged again.
+    Image* again = stage->addImage("no/such/picture.png", 40, 40);
+    again->x = 300;
+    again->y = 200;
+    hb.render(*stage, false);
+    EXPECT_EQ(linesMentioning("picture.png"), 1);
+    EXPECT_FALSE(isBlack(at(hb, {300, 200})));
+}
+
+TEST_F(RenderTest, TextsDrawSomePixelsInTheirBox) {
+    for (const char* font : {"DejaVu Sans", "A Font Nobody Installed"}) {
+        SCOPED_TRACE(font);
+        HeadlessBackend hb;
+        auto root = std::make_shared<Group>();
+        Text* t = root->addText("Hello there", font, 24, Color{255, 255, 255, 255});
+        t->x = 240;
+        t->y = 160;
+        ASSERT_GT(t->width(), 0);
+        ASSERT_GT(t->height(), 0);
+        hb.render(*root, false);
+        const Rect box{240 - t->width() / 2, 160 - t->height() / 2, t->width(), t->height()};
+        EXPECT_GT(litPixels(hb, box), 30);
+        EXPECT_EQ(litPixels(hb, Rect{0, 0, 480, box.y - 2}), 0);
+        EXPECT_EQ(litPixels(hb, Rect{0, box.y + box.h + 2, 480, 320 - (box.y + box.h + 2)}), 0);
+        t->setText("");
+        hb.render(*root, false);
+        EXPECT_EQ(litPixels(hb, Rect{0, 0, 480, 320}), 0);
+    }
+}
+
+TEST_F(RenderTest, ASavedFrameReadsBackAsTheSamePicture) {
+    TempDir dir;
+    ASSERT_FALSE(dir.path.empty());
+    HeadlessBackend hb(960, 640);
+    redBox(stage.get(), 100, 50, 40, 30);
+    hb.render(*stage, false);
+    const fs::path file = dir.path / "frame.png";
+    ASSERT_TRUE(hb.saveFrame(file.string()));
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 960);
+    EXPECT_EQ(s->h, 640);
+    auto px = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        return Color{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(isRed(px(240, 130)));
+    EXPECT_TRUE(isBlack(px(20, 20)));
+    EXPECT_EQ(px(20, 20).a, 255);  // the frame is opaque
+    SDL_FreeSurface(s);
+
+    EXPECT_FALSE(hb.saveFrame((dir.path / "no" / "such" / "folder" / "frame.png").string()));
+    EXPECT_EQ(linesMentioning("frame.png"), 1);
+}
+
+struct MirrorCase {
+    const char* name;
+    float xScale, yScale, rotation;
+    bool leftIsRed;
+};
+
+TEST_F(RenderTest, PicturesAreMirroredAndTurnedAsAsked) {
+    TempDir dir;
+    ASSERT_TRUE(writePng(dir.path / "halves.png", 8, 4, Color{255, 0, 0, 255}, Color{0, 0, 255, 255}));
+    setAssetRoot(dir.path.string());
+    const std::vector<MirrorCase> cases = {
+        {"as it is", 1, 1, 0, true},
+        {"mirrored", -1, 1, 0, false},
+        {"mirrored and enlarged", -1.5f, 1.5f, 0, false},
+        {"upside down", 1, -1, 0, true},
+        {"turned half round", 1, 1, 180, false},
+        {"mirrored and turned half round", -1, 1, 180, true},
+    };
+    for (const bool big : {false, true}) {
+        HeadlessBackend hb(big ? 960 : 480, big ? 640 : 320);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (big ? " at 960x640" : " at 480x320"));
+            auto root = std::make_shared<Group>();
+            Image* img = root->addImage("halves.png", 160, 80);
+            img->x = 240;
+            img->y = 160;
+            img->xScale = c.xScale;
+            img->yScale = c.yScale;
+            img->rotation = c.rotation;
+            hb.render(*root, false);
+            const Color left = at(hb, {200, 160}), right = at(hb, {280, 160});
+            EXPECT_TRUE(c.leftIsRed ? isRed(left) : isBlue(left)) << describe(left);
+            EXPECT_TRUE(c.leftIsRed ? isBlue(right) : isRed(right)) << describe(right);
+            const float halfW = 80 * std::abs(c.xScale);
+            EXPECT_TRUE(isBlack(at(hb, {240 - halfW - 3, 160})));
+            EXPECT_TRUE(isBlack(at(hb, {240 + halfW + 3, 160})));
+        }
+    }
+}
+
+struct ResolutionCase {
+    int w, h;
+    bool withHighRes;
+    bool expectHighRes;
+};
+
+TEST_F(RenderTest, TheSharperPictureIsChosenForLargeOutputs) {
+    TempDir dir;
+    ASSERT_TRUE(writePng(dir.path / "x.png", 4, 4, Color{0, 255, 0, 255}, Color{0, 255, 0, 255}));
+    TempDir hiDir;
+    ASSERT_TRUE(writePng(hiDir.path / "x.png", 4, 4, Color{0, 255, 0, 255}, Color{0, 255, 0, 255}));
+    ASSERT_TRUE(writePng(hiDir.path / "x@2.png", 8, 8, Color{0, 0, 255, 255}, Color{0, 0, 255, 255}));
+    const std::vector<ResolutionCase> cases = {
+        {480, 320, true, false},  {960, 640, true, true},    {1280, 720, true, true},
+        {640, 427, true, false},  {768, 512, true, true},    {960, 640, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.withHighRes ? " with x@2" : " without"));
+        setAssetRoot((c.withHighRes ? hiDir : dir).path.string());
+        HeadlessBackend hb(c.w, c.h);
+        auto root = std::make_shared<Group>();
+        Image* img = root->addImage("x.png", 100, 100);
+        img->x = 240;
+        img->y = 160;
+        hb.render(*root, false);
+        const Color mid = at(hb, {240, 160});
+        EXPECT_TRUE(c.expectHighRes ? isBlue(mid) : isGreen(mid)) << describe(mid);
+        EXPECT_TRUE(c.expectHighRes ? isBlue(at(hb, {195, 115})) : isGreen(at(hb, {195, 115})));
+    }
+}
+
+struct SheetCase {
+    int w, h;
+    bool declaredSize;
+};
+
+TEST_F(RenderTest, SpriteFramesComeFromTheSamePlaceOnEitherSheet) {
+    // The sheet is red on the left and blue on the right; frame 2 is the right half.
+    TempDir dir;
+    ASSERT_TRUE(writePng(dir.path / "sheet.png", 8, 4, Color{255, 0, 0, 255}, Color{0, 0, 255, 255}));
+    ASSERT_TRUE(writePng(dir.path / "sheet@2.png", 16, 8, Color{255, 0, 0, 255}, Color{0, 0, 255, 255}));
+    setAssetRoot(dir.path.string());
+    for (const SheetCase c : {SheetCase{480, 320, true}, SheetCase{960, 640, true}, SheetCase{480, 320, false},
+                              SheetCase{960, 640, false}}) {
+        SCOPED_TRACE(std::to_string(c.w) + (c.declaredSize ? " with the sheet's size" : " without the sheet's size"));
+        auto sheet = std::make_shared<SpriteSheet>();
+        sheet->path = "sheet.png";
+        if (c.declaredSize) sheet->contentSize = {8, 4};
+        sheet->frames = {SpriteFrame{Rect{0, 0, 4, 4}, 0, 0, 4, 4}, SpriteFrame{Rect{4, 0, 4, 4}, 0, 0, 4, 4}};
+        HeadlessBackend hb(c.w, c.h);
+        auto root = std::make_shared<Group>();
+        Sprite* s = root->add<Sprite>(sheet, std::vector<SpriteSequence>{{"right", {2}, 0, 1, false}});
+        s->setSize(100, 100);
+        s->x = 240;
+        s->y = 160;
+        hb.render(*root, false);
+        for (const Point p : {Point{200, 120}, Point{240, 160}, Point{280, 200}})
+            EXPECT_TRUE(isBlue(at(hb, p))) << describe(at(hb, p));
+    }
+}
+
+TEST_F(RenderTest, AMaskedPictureFollowsAChangeOfOutputScale) {
+    // A window dragged across the size where the sharper pictures apply.
+    TempDir dir;
+    ASSERT_TRUE(writePng(dir.path / "x.png", 40, 40, Color{0, 255, 0, 255}, Color{0, 255, 0, 255}));
+    ASSERT_TRUE(writePng(dir.path / "x@2.png", 80, 80, Color{0, 0, 255, 255}, Color{0, 0, 255, 255}));
+    ASSERT_TRUE(writePng(dir.path / "mask.png", 40, 40, Color{255, 255, 255, 255}, Color{0, 0, 0, 255}));
+    setAssetRoot(dir.path.string());
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(out, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SdlCanvas canvas(renderer);
+        auto root = std::make_shared<Group>();
+        Image* img = root->addImage("x.png", 100, 100);
+        img->x = 240;
+        img->y = 160;
+        img->setMask(Mask{"mask.png"});  // 40 x 40 about the centre: its left half lets the picture show
+        for (const float scale : {1.0f, 2.0f, 1.0f, 2.0f}) {
+            SCOPED_TRACE("scale " + std::to_string(scale));
+            Letterbox lb;
+            lb.scale = scale;
+            canvas.setLetterbox(lb);
+            canvas.beginFrame();
+            root->draw(canvas, Affine{}, 1);
+            canvas.endFrame();
+            auto px = [&](Point content) {
+                const Point p = lb.toWindow(content);
+                const auto* b = static_cast<const Uint8*>(out->pixels) + static_cast<int>(p.y) * out->pitch +
+                                static_cast<int>(p.x) * 4;
+                return Color{b[0], b[1], b[2], b[3]};
+            };
+            const Color shown = px({230, 160});
+            EXPECT_TRUE(scale > 1 ? isBlue(shown) : isGreen(shown)) << describe(shown);
+            EXPECT_TRUE(isBlack(px({250, 160}))) << describe(px({250, 160}));
+            EXPECT_TRUE(isBlack(px({200, 160}))) << describe(px({200, 160}));
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(out);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,64 @@
+# Runs `shards` once for a script test and checks how it ended.
+#   SHARDS    the binary
+#   OUT       this test's folder in the build tree (emptied first; the run's
+#             working folder, with data/ as documents and shots/ for shots)
+#   SCRIPT    the script to play headless (omit to run ARGS alone)
+#   ARGS      more arguments, separated by "|"
+#   EXPECTED  the exit status that must come back
+#   ERROR     a regular expression the run's stderr must match
+#   FILES     "|"-separated files under OUT that must exist and not be empty
+#   ABSENT    "|"-separated files under OUT that must not exist
+#   CONTENT   FILE=REGEX: a file under OUT whose text must match
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+
+set(args "")
+if(DEFINED SCRIPT)
+  list(APPEND args --headless --script "${SCRIPT}" --data "${OUT}/data" --shot-dir "${OUT}/shots")
+endif()
+if(DEFINED ARGS AND NOT ARGS STREQUAL "")
+  string(REPLACE "|" ";" more "${ARGS}")
+  list(APPEND args ${more})
+endif()
+
+execute_process(COMMAND "${SHARDS}" ${args}
+                WORKING_DIRECTORY "${OUT}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("shards ${args}\n--- stdout\n${out}--- stderr\n${err}--- exit ${rc}")
+
+if(NOT rc STREQUAL "${EXPECTED}")
+  message(FATAL_ERROR "expected exit ${EXPECTED}, got ${rc}")
+endif()
+if(DEFINED ERROR AND NOT err MATCHES "${ERROR}")
+  message(FATAL_ERROR "stderr does not match: ${ERROR}")
+endif()
+if(DEFINED FILES)
+  string(REPLACE "|" ";" files "${FILES}")
+  foreach(f IN LISTS files)
+    if(NOT EXISTS "${OUT}/${f}")
+      message(FATAL_ERROR "missing: ${OUT}/${f}")
+    endif()
+    file(SIZE "${OUT}/${f}" size)
+    if(size EQUAL 0)
+      message(FATAL_ERROR "empty: ${OUT}/${f}")
+    endif()
+  endforeach()
+endif()
+if(DEFINED ABSENT)
+  string(REPLACE "|" ";" files "${ABSENT}")
+  foreach(f IN LISTS files)
+    if(EXISTS "${OUT}/${f}")
+      message(FATAL_ERROR "must not exist: ${OUT}/${f}")
+    endif()
+  endforeach()
+endif()
+if(DEFINED CONTENT)
+  string(FIND "${CONTENT}" "=" eq)
+  string(SUBSTRING "${CONTENT}" 0 ${eq} name)
+  math(EXPR from "${eq} + 1")
+  string(SUBSTRING "${CONTENT}" ${from} -1 pattern)
+  file(READ "${OUT}/${name}" text)
+  if(NOT text MATCHES "${pattern}")
+    message(FATAL_ERROR "${name} does not match ${pattern}:\n${text}")
+  endif()
+endif()
