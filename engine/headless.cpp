@@ -31,11 +31,7 @@ HeadlessBackend::~HeadlessBackend() {
 
 void HeadlessBackend::render(const Group& stage, bool debugView) {
     if (!canvas_) return;
-    canvas_->beginFrame();
-    stage.draw(*canvas_, Affine{}, 1);
-    if (debugView && engine_) canvas_->drawDebugOutlines(engine_->touches().touchables());
-    canvas_->endFrame();
-    SDL_RenderPresent(renderer_);
+    canvas_->drawFrame(stage, debugView && engine_ ? engine_->touches().touchables() : std::vector<DisplayObject*>{});
 }
 
 bool HeadlessBackend::saveFrame(const std::string& path) {

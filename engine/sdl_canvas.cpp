@@ -163,6 +163,14 @@ void SdlCanvas::setLetterbox(const Letterbox& lb) {
     }
 }
 
+void SdlCanvas::drawFrame(const Group& stage, const std::vector<DisplayObject*>& outlined) {
+    beginFrame();
+    stage.draw(*this, Affine{}, 1);
+    if (!outlined.empty()) drawDebugOutlines(outlined);
+    endFrame();
+    SDL_RenderPresent(r_);
+}
+
 void SdlCanvas::beginFrame() {
     ++frame_;
     clips_.clear();

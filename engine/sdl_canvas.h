@@ -19,6 +19,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class DisplayObject;
+class Group;
 
 // Maps a font family the game asks for to families installed on this machine,
 // tried in order before the fallback.
@@ -38,6 +39,9 @@ public:
     void setLetterbox(const Letterbox& lb);
     const Letterbox& letterbox() const { return lb_; }
 
+    // Draws a whole frame: the stage, then the outlines of `outlined` (the
+    // debug view), and shows it.
+    void drawFrame(const Group& stage, const std::vector<DisplayObject*>& outlined);
     // Clears the output to black and starts a frame.
     void beginFrame();
     // Draws the outline and owner's name of each touchable object.

@@ -60,11 +60,7 @@ Letterbox WindowBackend::letterbox() const {
 void WindowBackend::render(const Group& stage, bool debugView) {
     if (!canvas_) return;
     canvas_->setLetterbox(letterbox());
-    canvas_->beginFrame();
-    stage.draw(*canvas_, Affine{}, 1);
-    if (debugView && engine_) canvas_->drawDebugOutlines(engine_->touches().touchables());
-    canvas_->endFrame();
-    SDL_RenderPresent(renderer_);
+    canvas_->drawFrame(stage, debugView && engine_ ? engine_->touches().touchables() : std::vector<DisplayObject*>{});
 }
 
 bool WindowBackend::saveFrame(const std::string& path) {
