@@ -54,12 +54,19 @@ std::string localeLanguage() {
         const char* v = std::getenv(var);
         if (!v || !*v) continue;
         std::string s(v);
+        s = s.substr(0, s.find(':'));  // LANGUAGE may list several
         if (s == "C" || s == "POSIX" || s.rfind("C.", 0) == 0) continue;
-        if (s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) &&
-            std::isalpha(static_cast<unsigned char>(s[1]))) {
-            return {static_cast<char>(std::tolower(static_cast<unsigned char>(s[0]))),
-                    static_cast<char>(std::tolower(static_cast<unsigned char>(s[1])))};
+        // The language part ends at the territory, the encoding or the modifier.
+        std::string lang;
+        for (char c : s) {
+            if (c == '_' || c == '-' || c == '.' || c == '@') break;
+            if (!std::isalpha(static_cast<unsigned char>(c))) {
+                lang.clear();
+                break;
+            }
+            lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
+        if (lang.size() >= 2) return lang;
     }
     return "en";
 }

@@ -73,8 +73,9 @@ private:
     std::vector<std::string> opened_;
 };
 
-// The language code of the user's locale settings (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG), lower case, two letters; "en" when none is set.
+// The language part of the user's locale settings (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG), lower case ("es" for "es_ES.UTF-8", "frr" for
+// "frr_DE"); "en" when none is set.
 std::string localeLanguage();
 
 // The game's XDG data folder: $XDG_DATA_HOME/<app> or ~/.local/share/<app>.
