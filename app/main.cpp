@@ -14,6 +14,8 @@
 #include "engine/system.h"
 #include "engine/testscene.h"
 #include "engine/window.h"
+#include "shell/game.h"
+#include "shell/script_game.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ constexpr const char* kUsage =
     "  --lang CODE        the device language the game sees (two letters)\n"
     "  --assets DIR       the folder holding Graficos and Audio\n"
     "  --debug-view       outline every touchable zone\n"
-    "  --test-scene       show the engine's test scene\n"
+    "  --test-scene       show the engine's demo scenes instead of the game\n"
     "  --help             show this text\n";
 
 struct Options {
@@ -95,18 +97,18 @@ std::string findAssetRoot(const char* argv0) {
     return ".";
 }
 
-// What this build plays: the first scene, and the hooks scripts use for the
-// game's state (none while only the engine's test scenes exist).
-struct Startup {
-    std::string firstScene;
-    engine::ScriptGame* scriptGame = nullptr;
-};
-
-// Registers every scene of this build. The game's shell hooks in here
-// (registerGame(engine)) and names its first scene unless --test-scene is given.
-Startup registerScenes(engine::Engine& engine, const Options& options) {
-    engine::registerTestScenes(engine);
-    return {engine::kTestScene1, nullptr};
+// Starts what this build plays: the game (its start-up ends on the title),
+// or with --test-scene the engine's demo scenes. Returns the hooks scripts use
+// for the game's state (none for the demo).
+engine::ScriptGame* start(engine::Engine& engine, const Options& options) {
+    if (options.testScene) {
+        engine::registerTestScenes(engine);
+        engine.scenes().gotoScene(engine::kTestScene1, "crossfade");
+        return nullptr;
+    }
+    static shell::JuegoScript game;
+    shell::arrancar(engine);
+    return &game;
 }
 
 std::unique_ptr<engine::Backend> makeBackend(bool headless) {
@@ -139,11 +141,10 @@ int main(int argc, char** argv) {
     if (!o.language.empty()) system.setPreferredLanguage(o.language);
     engine.setDebugView(o.debugView);
 
-    const Startup startup = registerScenes(engine, o);
-    engine.scenes().gotoScene(startup.firstScene, "crossfade");
-    if (!o.headless) {
-        engine.run();
-        return 0;
-    }
-    return engine::runScriptFile(engine, o.script, std::cerr, {startup.scriptGame, o.shotDir});
+    engine::ScriptGame* game = start(engine, o);
+    int status = 0;
+    if (!o.headless) engine.run();
+    else status = engine::runScriptFile(engine, o.script, std::cerr, {game, o.shotDir});
+    shell::usarMotor(nullptr);
+    return status;
 }

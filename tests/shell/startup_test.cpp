@@ -1,0 +1,274 @@
+// Start-up on a headless engine: the layers in their order, the splash and its
+// times, the music at the saved volumes, the state and the inventory read from
+// the state file, and the HUD built and hidden under the title.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/headless.h"
+#include "engine/log.h"
+#include "shell/game.h"
+#include "shell/hud.h"
+#include "shell/registry.h"
+#include "shell/state.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scene only this test binary registers, to see that start-up hands the
+// registered scenes to the scene manager.
+const bool kRegistered = registrarEscena("EPRUEBAARRANQUE", [](engine::Group&, engine::Owner) {});
+
+// Start-up on a fresh engine with a documents folder of its own. The title and
+// the menu are stand-ins: the title counts the touches that reach it and, like
+// the real one, leads to the menu on the end of a touch.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : test)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        dir = fs::temp_directory_path() / ("shards-startup-" + std::to_string(::getpid()) + "-" + test);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        engine::setLogSink([this](std::string_view line) { logged.emplace_back(line); });
+    }
+    void TearDown() override {
+        engine::setLogSink(nullptr);
+        usarMotor(nullptr);
+        engine_.reset();
+        Inventario().clear();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // A state file as a saved game leaves it.
+    void saveGame(const std::vector<std::pair<std::string, Value>>& fields) {
+        State s;
+        s.setFresh("es");
+        for (const auto& [name, value] : fields) s.set(name, value);
+        ASSERT_TRUE(salvar(s, dir));
+    }
+
+    void start() {
+        auto backend = std::make_unique<engine::HeadlessBackend>();
+        backend_ = backend.get();
+        engine_ = std::make_unique<engine::Engine>(std::move(backend));
+        engine_->system().setDocumentsDir(dir.string());
+        engine::SceneManager& scenes = engine_->scenes();
+        scenes.registerScene("E000TITULO", [this](engine::Group& g, engine::Owner) {
+            ++titleBuilds;
+            auto* picture = g.addRect(568, 384, {30, 40, 90, 255});
+            picture->placeCentre(240, 160);
+            picture->setTouchHandler([this](const engine::TouchEvent& e) {
+                ++titleTouches;
+                if (e.phase == engine::Phase::Ended) engine_->scenes().gotoScene("E000MENU", "crossfade");
+                return true;
+            });
+        });
+        scenes.registerScene("E000MENU", [](engine::Group&, engine::Owner) {});
+        arrancar(*engine_);
+    }
+
+    // Runs every frame that falls at or before `ms` after start-up.
+    void runTo(double ms) {
+        while ((static_cast<double>(engine_->clock().frame()) + 1) * engine::kFrameMs <= ms + 1e-6) engine_->step();
+    }
+
+    engine::RecordingAudioDevice& recorder() { return *backend_->audioDevice(); }
+
+    fs::path dir;
+    std::vector<std::string> logged;
+    engine::HeadlessBackend* backend_ = nullptr;
+    std::unique_ptr<engine::Engine> engine_;
+    int titleBuilds = 0, titleTouches = 0;
+};
+
+TEST_F(StartupTest, LayersStandInTheirOrderUnderTheTitle) {
+    start();
+    engine::Group& stage = engine_->stage();
+    const PartesHud* hud = partesHud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(gescenas(), nullptr);
+    ASSERT_NE(splash(), nullptr);
+
+    // The item icons first (lowest), then the scenes' root, the splash, the HUD, the bar.
+    const int icons = stage.indexOf(inventario::ObtenerImagen(kLastItemId));
+    for (int id = 0; id < kLastItemId; ++id)
+        EXPECT_LT(stage.indexOf(inventario::ObtenerImagen(id)), stage.indexOf(inventario::ObtenerImagen(id + 1)));
+    EXPECT_LT(icons, stage.indexOf(gescenas()));
+    EXPECT_LT(stage.indexOf(gescenas()), stage.indexOf(splash()));
+    EXPECT_LT(stage.indexOf(splash()), stage.indexOf(hud->ghud));
+    EXPECT_LT(stage.indexOf(hud->ghud), stage.indexOf(hud->ginventario));
+    EXPECT_EQ(engine_->scenes().view().parent(), gescenas()) << "scenes are drawn inside gescenas";
+    EXPECT_EQ(stage.indexOf(&engine_->scenes().view()), -1);
+
+    EXPECT_FLOAT_EQ(splash()->width(), 568);
+    EXPECT_FLOAT_EQ(splash()->height(), 384);
+    EXPECT_FLOAT_EQ(splash()->x, 240);
+    EXPECT_FLOAT_EQ(splash()->y, 160);
+    EXPECT_EQ(splash()->path(), "Graficos/Default.png");
+    EXPECT_FALSE(splash()->hasTouchHandler());
+
+    EXPECT_FALSE(hud->ghud->visibleInTree());
+    EXPECT_FALSE(hud->ginventario->visibleInTree());
+    EXPECT_EQ(engine_->scenes().currentName(), "E000TITULO");
+    EXPECT_EQ(titleBuilds, 1) << "the manager's own stand-in is kept";
+    EXPECT_TRUE(engine_->scenes().hasScene("EPRUEBAARRANQUE")) << "every registered scene is handed over";
+    EXPECT_EQ(inventario::ItemSeleccionado(), 0);
+    EXPECT_EQ(pos(), 1);
+    EXPECT_FALSE(barraAbierta());
+    for (int id = 0; id <= kLastItemId; ++id) EXPECT_FALSE(inventario::ObtenerImagen(id)->isVisible) << id;
+}
+
+TEST_F(StartupTest, SplashCoversTheTitleThenFadesAndGoes) {
+    start();
+    struct Case {
+        double ms;
+        bool present;
+        float minAlpha, maxAlpha;
+    };
+    const Case cases[] = {
+        {0, true, 1, 1},      {2999, true, 1, 1},  {3250, true, 0.05f, 0.95f}, {3520, true, 0, 0},
+        {4000, true, 0, 0},   {4034, false, 0, 0}, {6000, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ms);
+        runTo(c.ms);
+        ASSERT_EQ(splash() != nullptr, c.present);
+        if (!c.present) continue;
+        EXPECT_GE(splash()->alpha, c.minAlpha);
+        EXPECT_LE(splash()->alpha, c.maxAlpha);
+    }
+    EXPECT_EQ(engine_->scenes().currentName(), "E000TITULO");
+}
+
+TEST_F(StartupTest, TouchUnderTheSplashReachesTheTitle) {
+    start();
+    runTo(1000);
+    engine_->touch(engine::Phase::Began, 1, 240, 160);
+    engine_->step();
+    engine_->touch(engine::Phase::Ended, 1, 240, 160);
+    engine_->step();
+    EXPECT_EQ(titleTouches, 2);
+    EXPECT_EQ(engine_->scenes().currentName(), "E000MENU");
+    ASSERT_NE(splash(), nullptr);
+    EXPECT_FLOAT_EQ(splash()->alpha, 1) << "the menu is built under the splash";
+    runTo(4100);
+    EXPECT_EQ(splash(), nullptr) << "removed whatever lies beneath";
+}
+
+TEST_F(StartupTest, MusicLoopsOnItsChannelAtTheSavedVolumes) {
+    struct Case {
+        const char* what;
+        std::optional<std::pair<double, double>> saved;  // vmusica, vsonido
+        float music, master;
+    };
+    const Case cases[] = {
+        {"fresh start", std::nullopt, 0.6f, 0.9f},
+        {"saved volumes", std::make_pair(0.25, 0.4), 0.25f, 0.4f},
+        {"music off", std::make_pair(0.0, 1.0), 0.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir / "datos.txt");
+        if (c.saved) saveGame({{"vmusica", c.saved->first}, {"vsonido", c.saved->second}});
+        start();
+        engine::Audio& audio = engine_->audio();
+        EXPECT_TRUE(audio.isChannelPlaying(kCanalMusica));
+        const auto channel = recorder().channel(kCanalMusica);
+        EXPECT_EQ(channel.path, "Audio/intro.mp3");
+        EXPECT_TRUE(channel.looping);
+        EXPECT_EQ(channel.loops, -1);
+        EXPECT_FLOAT_EQ(audio.volume(kCanalMusica), c.music);
+        EXPECT_FLOAT_EQ(audio.masterVolume(), c.master);
+        EXPECT_FLOAT_EQ(channel.volume, c.music * c.master);
+        EXPECT_EQ(MusicaFondo()->path(), "Audio/intro.mp3");
+        runTo(10000);
+        EXPECT_TRUE(audio.isChannelPlaying(kCanalMusica)) << "looped for ever";
+        usarMotor(nullptr);
+        engine_.reset();
+    }
+}
+
+TEST_F(StartupTest, SoundsWithoutAChannelKeepOffTheReservedOnes) {
+    start();
+    const std::set<int> reserved(std::begin(kCanalesReservados), std::end(kCanalesReservados));
+    EXPECT_EQ(reserved, (std::set<int>{2, 3, 4, 5, 10, 11, 12, 20}));
+    recorder().setLength("Audio/largo.wav", 60000);
+    const engine::Sound longSound = engine_->audio().loadSound("Audio/largo.wav");
+    for (int k = 0; k < engine::kAudioChannels - static_cast<int>(reserved.size()); ++k) {
+        const int channel = engine_->audio().play(longSound);
+        EXPECT_NE(channel, 0);
+        EXPECT_EQ(reserved.count(channel), 0u) << "channel " << channel;
+    }
+    EXPECT_EQ(engine_->audio().play(longSound), 0) << "only reserved channels are left";
+}
+
+TEST_F(StartupTest, LoadsTheFourSharedSounds) {
+    start();
+    const struct {
+        const char* name;
+        const engine::Sound& sound;
+        const char* path;
+    } cases[] = {
+        {"SBoton", sonidos().SBoton, "Audio/SBoton.wav"},
+        {"SInventario", sonidos().SInventario, "Audio/SInventario.wav"},
+        {"sdibujar", sonidos().sdibujar, "Audio/sdibujar.wav"},
+        {"slibreta", sonidos().slibreta, "Audio/PasarPagina.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.sound, nullptr);
+        EXPECT_EQ(c.sound->path(), c.path);
+    }
+}
+
+TEST_F(StartupTest, SavedGameComesBackWithItsInventoryAndTheHudHidden) {
+    saveGame({{"escena", "E000MENU"}, {"slot1", 12}, {"slot2", 3}, {"slot3", 0}, {"slot4", 40}, {"llaveorot", 1}});
+    start();
+    EXPECT_TRUE(std::find(logged.begin(), logged.end(), "Cargando Estado...") != logged.end());
+    EXPECT_EQ(estado().text("escena"), "E000MENU");
+    EXPECT_TRUE(estado().flag("llaveorot"));
+    EXPECT_EQ(Inventario(), (std::vector<int>{12, 3, 40}));
+    const PartesHud* hud = partesHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(hud->ghud->visibleInTree()) << "hidden on the title even with a saved game";
+    EXPECT_EQ(inventario::ItemSeleccionado(), 0);
+
+    mostrarhud();
+    engine_->touch(engine::Phase::Began, 1, 43, 285);
+    engine_->step();
+    engine_->touch(engine::Phase::Ended, 1, 43, 285);
+    runTo(5000);
+    for (int id : {12, 3, 40}) EXPECT_TRUE(inventario::ObtenerImagen(id)->isVisible) << id;
+    EXPECT_FLOAT_EQ(inventario::ObtenerImagen(40)->x, -1);
+}
+
+TEST_F(StartupTest, SuspendAndExitWriteTheStateFile) {
+    start();
+    estado().set("llaveorot", 1);
+    engine_->systemEvent(engine::SystemEvent::Suspend);
+    std::ifstream in(dir / "datos.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "written on suspend";
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, estado().line());
+}
+
+}  // namespace
+}  // namespace shell
