@@ -103,6 +103,8 @@ void SceneBuilder::pickUp(engine::DisplayObject* prop, std::string f, int item, 
         }
         play(kItemSound);
         if (found) found->show();
+        // A fade still bringing the prop in (a drawer just opened) must not bring it back.
+        motor().tweens().cancelOn(prop);
         if (o.fade > 0) fadeOut(prop, o.fade);
         else hide(prop);
         set(f);

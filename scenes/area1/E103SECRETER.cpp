@@ -33,13 +33,8 @@ void E103SECRETER(SceneBuilder& s) {
     s.lock(cajon, {.item = kLlaveDePlata, .flag = "cajonabierto", .sound = "Audio/AbrirCloset.wav",
                    .shows = {gaveta, espatula}},
            {.message = conLlave, .sound = "Audio/CajaCerrada.wav"});
-    // Armed while still unseen: it takes touches once the drawer has faded it
-    // in. Taken while the drawer still fades it in, it is put out of sight
-    // when its own fade ends, so that the drawer's fade does not bring it back.
-    s.pickUp(espatula, "espatulat", kEspatula, util, {.then = [&s, espatula] {
-                 abrirmanual();
-                 s.after(100, [&s, espatula] { s.hide(espatula); });
-             }});
+    // Armed while still unseen: it takes touches once the drawer has faded it in.
+    s.pickUp(espatula, "espatulat", kEspatula, util, {.then = [] { abrirmanual(); }});
 }
 
 const bool registrado = registrarEscena("E103SECRETER", &E103SECRETER);
