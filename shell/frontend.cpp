@@ -20,6 +20,7 @@
 #include "engine/widgets.h"
 #include "shell/game.h"
 #include "shell/hud.h"
+#include "shell/kit.h"
 #include "shell/registry.h"
 #include "shell/texts.h"
 
@@ -359,31 +360,32 @@ void E000MENU(Group& grupo, Owner dueno) {
 
     auto empezar = [salida = p.salida, nuevo, continuar, hayPartida, escena]() {
         reproducir(sonidos().SBoton);
-        desvanecerYCrecer(nuevo);
-        desvanecerYCrecer(continuar);
+        bool fue = false;
         if (hayPartida) {
             mostrarhud();
-            salida.ir(escena);
+            fue = salida.ir(escena);
         } else {
-            salida.ir(kEscenaIntro);  // the HUD stays hidden: the introduction shows it
+            fue = salida.ir(kEscenaIntro);  // the HUD stays hidden: the introduction shows it
+        }
+        // A refused change leaves the buttons as they were, still to be pressed.
+        if (fue) {
+            desvanecerYCrecer(nuevo);
+            desvanecerYCrecer(continuar);
         }
     };
     p.alTocar(nuevo, empezar);
     p.alTocar(continuar, empezar);
     p.alTocar(opciones, [salida = p.salida, opciones]() {
         reproducir(sonidos().SBoton);
-        desvanecerYCrecer(opciones);
-        salida.ir(kEscenaOpciones);
+        if (salida.ir(kEscenaOpciones)) desvanecerYCrecer(opciones);
     });
     p.alTocar(ayuda, [salida = p.salida, ayuda]() {
         reproducir(sonidos().SBoton);
-        desvanecerYCrecer(ayuda);
-        salida.ir(kEscenaAyuda);
+        if (salida.ir(kEscenaAyuda)) desvanecerYCrecer(ayuda);
     });
     p.alTocar(info, [salida = p.salida, info]() {
         reproducir(sonidos().SBoton);
-        desvanecerYCrecer(info);  // about its centre
-        salida.ir(kEscenaCreditos);
+        if (salida.ir(kEscenaCreditos)) desvanecerYCrecer(info);  // about its centre
     });
     p.alTocar(oferta, abrirOferta);
     p.alTocar(valorar, abrirValorar);
@@ -505,8 +507,7 @@ void reiniciarJuego(Reset cual) {
     engine::Engine& m = motor();
     reproducir(m.audio().loadSound("Audio/SItem.wav"));
     // A new game must not start under the last one's rain, waterfall or gears.
-    for (int canal : kCanalesReservados)
-        if (canal != kCanalMusica) m.audio().stop(canal);
+    stopAllAmbience();
     inventario::reiniciar();  // closes the bar and forgets the selection too
     estado().reset(cual);
     salvar();  // a failed write is logged; the game goes on with the state in memory

@@ -451,18 +451,21 @@ engine::ListenerId SceneBuilder::onShake(std::function<void()> fn) {
 namespace {
 
 // Each leg of a swing starts when the one before it ends.
+// The followers are held weakly: one the scene removes simply drops out.
 struct SwingLoop : std::enable_shared_from_this<SwingLoop> {
     std::shared_ptr<SceneBuilder> kit;
-    std::vector<engine::DisplayObject*> objects;
+    std::vector<std::weak_ptr<engine::DisplayObject>> objects;
     float a, b;
     double time, pauseBeforeB, pauseBeforeA;
 
     void leg(bool toB) {
         engine::Tweens& tweens = motor().tweens();
         for (std::size_t i = 0; i < objects.size(); ++i) {
+            auto obj = objects[i].lock();
+            if (!obj || obj->disposed()) continue;
             engine::TweenOptions o{.time = time, .delay = toB ? pauseBeforeB : pauseBeforeA, .owner = kit->owner()};
             if (i == 0) o.onComplete = [self = shared_from_this(), toB] { self->leg(!toB); };
-            tweens.to(objects[i], {.rotation = toB ? b : a}, std::move(o));
+            tweens.to(obj.get(), {.rotation = toB ? b : a}, std::move(o));
         }
     }
 };
@@ -500,10 +503,12 @@ void SceneBuilder::swing(engine::DisplayObject* obj, float a, float b, double ti
     if (!obj || left_) return;
     auto loop = std::make_shared<SwingLoop>();
     loop->kit = shared_from_this();
-    loop->objects.push_back(obj);
-    for (engine::DisplayObject* f : followers)
-        if (f) loop->objects.push_back(f);
-    for (engine::DisplayObject* o : loop->objects) o->rotation = a;
+    followers.insert(followers.begin(), obj);
+    for (engine::DisplayObject* o : followers) {
+        if (!o) continue;
+        o->rotation = a;
+        loop->objects.push_back(o->weak_from_this());
+    }
     loop->a = a;
     loop->b = b;
     loop->time = time;
@@ -542,15 +547,19 @@ void SceneBuilder::bob(std::vector<engine::DisplayObject*> objects, double k, en
 void SceneBuilder::frameCycle(engine::DisplayObject* f1, engine::DisplayObject* f2, engine::DisplayObject* f3,
                               double step) {
     if (left_) return;
-    std::vector<engine::DisplayObject*> frames = {f1, f2, f3};
-    for (engine::DisplayObject* f : frames)
+    // Held weakly: a frame the scene removes drops out of later runs.
+    std::vector<std::weak_ptr<engine::DisplayObject>> frames;
+    for (engine::DisplayObject* f : {f1, f2, f3}) {
         if (f) f->alpha = 0;
+        frames.push_back(f ? f->weak_from_this() : std::weak_ptr<engine::DisplayObject>{});
+    }
     auto run = [this, frames, step] {
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            if (!frames[i]) continue;
+            auto f = frames[i].lock();
+            if (!f || f->disposed()) continue;
             const double k = static_cast<double>(i + 1);
-            tween(frames[i], {.alpha = 1}, {.time = step, .delay = k * step});
-            tween(frames[i], {.alpha = 0}, {.time = step, .delay = (k + 1) * step});
+            tween(f.get(), {.alpha = 1}, {.time = step, .delay = k * step});
+            tween(f.get(), {.alpha = 0}, {.time = step, .delay = (k + 1) * step});
         }
     };
     run();

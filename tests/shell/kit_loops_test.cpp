@@ -255,3 +255,36 @@ TEST_F(KitTest, ASoundNoOneLoadedStillPlays) {
 
 }  // namespace
 }  // namespace shell::kittest
+
+namespace shell::kittest {
+namespace {
+
+// A follower of a swing or a frame of a cycle that the scene removes while the
+// loop runs drops out of it; the loop goes on with the rest (the sanitizer
+// build catches any later touch of the removed object).
+TEST_F(KitTest, LoopsGoOnWithoutAnObjectTheSceneRemoved) {
+    engine::Image* rope = nullptr;
+    engine::Image* oar = nullptr;
+    engine::Image* frame2 = nullptr;
+    engine::Image* frame3 = nullptr;
+    scene("KREMOVED", [&](SceneBuilder& s) {
+        rope = s.prop("Graficos/cuerda.png", {20, 200}, TopLeft{100, 0}, Start::Shown, Pivot::topCentre());
+        oar = s.prop("Graficos/remo.png", {20, 100}, TopLeft{200, 0}, Start::Shown, Pivot::topRight());
+        auto* frame1 = s.prop("Graficos/agua1.png", {50, 50}, TopLeft{300, 0});
+        frame2 = s.prop("Graficos/agua2.png", {50, 50}, TopLeft{300, 0});
+        frame3 = s.prop("Graficos/agua3.png", {50, 50}, TopLeft{300, 0});
+        s.swing(rope, 2, -1, 500, 50, 50, {oar});
+        s.frameCycle(frame1, frame2, frame3, 100);
+    });
+    enter("KREMOVED");
+    frames(5);
+    oar->removeSelf();
+    frame2->removeSelf();
+    const float before = rope->rotation;
+    frames(90);  // several legs and cycles later
+    EXPECT_NE(rope->rotation, before);
+    EXPECT_GE(frame3->alpha, 0.0f);
+}
+
+}  // namespace
+}  // namespace shell::kittest
