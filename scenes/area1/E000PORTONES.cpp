@@ -13,6 +13,7 @@ constexpr const char* kPaso = "Graficos/e000pasos.png";
 constexpr const char* kPorton = "Graficos/e000portoni.png";
 
 void E000PORTONES(SceneBuilder& s) {
+    s.background("Graficos/E000PORTON.jpg");
     auto* paso1 = s.prop(kPaso, {46, 51}, Centre{276, 270}, Start::Faded);            // footprint 1
     auto* paso2 = s.prop(kPaso, {46, 51}, Centre{232.12f, 232}, Start::Faded);        // footprint 2, mirrored
     paso2->xScale = -1;
@@ -21,9 +22,9 @@ void E000PORTONES(SceneBuilder& s) {
     auto* paso4 = s.prop(kPaso, {46, 51}, Centre{241.62f, 152.75f}, Start::Faded);    // footprint 4, both
     paso4->xScale = -0.5f;
     paso4->yScale = 0.5f;
-    // The left gate hinges on its top-left corner; the right one, mirrored,
-    // on the middle of its left edge at x 283, so it reaches to the left.
-    auto* izquierda = s.prop(kPorton, {51, 95}, TopLeft{222.75f, 90.25f}, Start::Shown, Pivot::topLeft());
+    // The left gate, centred, hinges on its top-left corner; the right one,
+    // mirrored, on the middle of its left edge at x 283, so it reaches to the left.
+    auto* izquierda = s.prop(kPorton, {51, 95}, Centre{222.75f, 90.25f}, Start::Shown, Pivot::topLeft());
     auto* derecha = s.prop(kPorton, {51, 95}, TopLeft{283, 90.25f - 95 / 2.0f}, Start::Shown, Pivot{0, 0.5f});
     derecha->xScale = -1;
     s.effects();                                                                      // rain

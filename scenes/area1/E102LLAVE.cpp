@@ -11,6 +11,7 @@ namespace {
 using namespace shell;
 
 void E102LLAVE(SceneBuilder& s) {
+    s.background("Graficos/E102MESA.jpg");
     auto* llave = s.prop("Graficos/E102llave.png", {213, 67}, TopLeft{138.75f, 145.5f});     // golden key
     const Globo globo = globoConsejo(s, Centre{138, 201.75f}, 1, "items", 20);              // tip balloon and text
     Message* hallada = s.message("He encontrado una pequena llave de oro!", kWhite, 2500, {.backdrop = 0.6f});

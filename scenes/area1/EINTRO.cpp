@@ -11,6 +11,7 @@ namespace {
 using namespace shell;
 
 void EINTRO(SceneBuilder& s) {
+    s.background("Graficos/E000INTROA.jpg");
     s.prop("Graficos/e000lnotas.png", {163, 78}, Centre{129.75f, 177.12f});                    // notes picture
     auto* nota = s.prop("Graficos/e000papiro.png", {184, 49}, Centre{310.5f, 193.25f});          // jumping note
     Message* relato = s.message(kClaveIntroduccion, kWhite);                                     // story overlay

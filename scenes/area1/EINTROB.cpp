@@ -15,6 +15,7 @@ using namespace shell;
 constexpr engine::Color kMarron{120, 50, 0};
 
 void EINTROB(SceneBuilder& s) {
+    s.background("Graficos/E000INTROB.jpg");
     auto* carta = textoEnEscena(s, kClaveCarta, kMarron, 300, 20, Centre{250, 160});             // letter text
     auto* continuar = textoEnEscena(s, "continuar", kMarron, 370, 20, Centre{440, 270});       // continue text
     s.fadeIn(carta, 500);
