@@ -41,12 +41,13 @@ void E113ESTANQUE(SceneBuilder& s) {
                                    .rotation = 10,
                                    .yScale = 2});
     };
-    mover();
-    const engine::ListenerId barrido = s.everyFrame([mover, sweep] {
+    auto paso = [mover, sweep] {
         *sweep += kVentanaPaso;
         if (*sweep >= kVentanaHasta) *sweep = kVentanaDesde;
         mover();
-    });
+    };
+    paso();  // the first step at once
+    const engine::ListenerId barrido = s.everyFrame(paso);
     // Every way out stops the sweep as it is taken.
     const auto parar = [&s, barrido] { s.stopEveryFrame(barrido); };
     s.back("E112ARBOL", {.stopAmbience = {kCanalAgua}, .first = parar});
