@@ -2,6 +2,7 @@
 // The item catalogue: for every item id its icon on the bar and the text key
 // of the name its plate shows. One row an item, in id order; the comment says
 // what the item is, the scene that gives it and the scenes whose zones want it.
+// Scenes name the ids through shell/articulos.h.
 
 #include <iterator>
 #include <string_view>

@@ -132,6 +132,14 @@ public:
         });
     }
 
+    // A touch on `obj` plays the button sound and returns to the main menu.
+    void volverAlMenu(DisplayObject* obj) {
+        alTocar(obj, [salida = salida]() {
+            reproducir(sonidos().SBoton);
+            salida.ir(kEscenaMenu);
+        });
+    }
+
     // Places an object by its top-left corner and makes that corner its
     // reference point, so it scales from there.
     static void porEsquina(DisplayObject* obj, ArribaIzquierda a) {
@@ -268,10 +276,7 @@ void E000TITULO(Group& grupo, Owner dueno) {
         p.rotulo(t("Toque la pantalla para continuar"), fuenteCondensada, 20, kAzulAviso, 0, Centro{240, 260});
     prompt->name = "aviso";
     apagarPulso(prompt, dueno);
-    p.alTocar(picture, [salida = p.salida]() {
-        reproducir(sonidos().SBoton);
-        salida.ir(kEscenaMenu);
-    });
+    p.volverAlMenu(picture);
 }
 
 // The main menu: new game or continue, options, help, credits, and the maker's
@@ -436,10 +441,7 @@ void E000OPCIONES(Group& grupo, Owner) {
          motor().system().showAlert(std::move(alerta));
      })->name = "reiniciar";
 
-    p.alTocar(picture, [salida = p.salida]() {
-        reproducir(sonidos().SBoton);
-        salida.ir(kEscenaMenu);
-    });
+    p.volverAlMenu(picture);
 }
 
 // The language screen: four fixed names; the choice is kept in memory until
@@ -465,10 +467,7 @@ void E000IDIOMAS(Group& grupo, Owner) {
              salida.ir(kEscenaMenu);
          })->name = i.codigo;
     }
-    p.alTocar(picture, [salida = p.salida]() {
-        reproducir(sonidos().SBoton);
-        salida.ir(kEscenaMenu);
-    });
+    p.volverAlMenu(picture);
 }
 
 // The credits: one picture; a touch returns to the menu.
@@ -476,10 +475,7 @@ void E000CREDITOS(Group& grupo, Owner) {
     Pantalla p(grupo);
     auto* picture = p.fondo("Graficos/E000CREDITOS.jpg");
     picture->name = "fondo";
-    p.alTocar(picture, [salida = p.salida]() {
-        reproducir(sonidos().SBoton);
-        salida.ir(kEscenaMenu);
-    });
+    p.volverAlMenu(picture);
 }
 
 // The letter, shown over the current screen with a close button.

@@ -3,6 +3,7 @@
 // good and a tiny door out into the garden.
 
 #include "shell/hud.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 using namespace shell;
 
-constexpr int kLlaveDeOro = 1;
-constexpr int kLlaveDePlata = 2;
 constexpr const char* kCerradura = "Audio/PuertaCerradaB.wav";
 
 void E101SALON(SceneBuilder& s) {

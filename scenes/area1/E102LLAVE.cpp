@@ -2,6 +2,7 @@
 // golden key lies; taking it shows the tip balloon about the inventory.
 
 #include "scenes/area1/formas.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -16,7 +17,7 @@ void E102LLAVE(SceneBuilder& s) {
     const Globo globo = globoConsejo(s, Centre{138, 201.75f}, 1, "items", 20);              // tip balloon and text
     Message* hallada = s.message("He encontrado una pequena llave de oro!", kWhite, 2500, {.backdrop = 0.6f});
     s.back("E101SALON");
-    s.pickUp(llave, "llaveorot", 1, hallada, {.then = [&s, globo] { mostrarGlobo(s, globo, 1200, 300); }});
+    s.pickUp(llave, "llaveorot", kLlaveDeOro, hallada, {.then = [&s, globo] { mostrarGlobo(s, globo, 1200, 300); }});
 }
 
 const bool registrado = registrarEscena("E102LLAVE", &E102LLAVE);

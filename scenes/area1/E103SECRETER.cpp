@@ -2,6 +2,7 @@
 // spatula, the letter lying on the desk and the map glued to the wall.
 
 #include "shell/hud.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -9,9 +10,6 @@ namespace area1 {
 namespace {
 
 using namespace shell;
-
-constexpr int kLlaveDePlata = 2;
-constexpr int kEspatula = 3;
 
 void E103SECRETER(SceneBuilder& s) {
     auto* codigo = s.prop("Graficos/e103codigo.png", {162, 118}, TopLeft{-44, 35.5f}, Start::Faded);   // code on the wall

@@ -2,6 +2,7 @@
 // uncovers a number code on the paper left behind.
 
 #include "scenes/area1/formas.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -9,8 +10,6 @@ namespace area1 {
 namespace {
 
 using namespace shell;
-
-constexpr int kEspatula = 3;
 
 void E104MAPA(SceneBuilder& s) {
     auto* codigo = s.prop("Graficos/e104codigo.jpg", {295, 217}, TopLeft{128.5f, 33.5f}, Start::Faded);  // number code

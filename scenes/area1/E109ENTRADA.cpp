@@ -2,6 +2,7 @@
 // three glows light up in turn, motes of light rise, and a red stone lies on
 // the path. The path leads on to the garden door; there is no way back.
 
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -9,8 +10,6 @@ namespace area1 {
 namespace {
 
 using namespace shell;
-
-constexpr int kPiedraRoja = 8;
 
 void E109ENTRADA(SceneBuilder& s) {
     auto* verde = s.prop("Graficos/e109verde.png", {43, 51}, TopLeft{103.25f, 216.75f}, Start::Faded);    // green glow

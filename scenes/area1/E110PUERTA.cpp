@@ -2,6 +2,7 @@
 // that opens onto the river path, a high table with the purple key on it
 // (out of reach while the heroine is small), and the way to the tree.
 
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -9,8 +10,6 @@ namespace area1 {
 namespace {
 
 using namespace shell;
-
-constexpr int kLlaveMorada = 4;
 
 void E110PUERTA(SceneBuilder& s) {
     auto* portal = s.prop("Graficos/e110portal.png", {88, 186}, TopLeft{335.75f, 78.5f}, Start::Faded);   // opened door

@@ -1,5 +1,6 @@
 // The top of the high table at the garden door, where the purple key lies.
 
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -7,8 +8,6 @@ namespace area1 {
 namespace {
 
 using namespace shell;
-
-constexpr int kLlaveMorada = 4;
 
 void E111MESA(SceneBuilder& s) {
     auto* llave = s.prop("Graficos/e111llavem.png", {158, 50}, TopLeft{176.75f, 157.5f});   // purple key

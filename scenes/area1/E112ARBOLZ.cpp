@@ -1,6 +1,7 @@
 // The tree top: a note pinned to the trunk by a knife. Pulling the knife drops
 // the note and uncovers a little container with a green stone in it.
 
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 using namespace shell;
 
-constexpr int kCuchillo = 5;
-constexpr int kPiedraVerde = 7;
 constexpr float kNotaArriba = 4.25f;  // the note's top edge as pinned
 constexpr float kNotaCaida = 400;     // its top edge once fallen out of sight
 

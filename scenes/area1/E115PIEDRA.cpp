@@ -1,6 +1,7 @@
 // The stone by the tree that carries the sliding-block puzzle; once the puzzle
 // is solved the stone shows its solved look and the yellow stone lies below it.
 
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -8,8 +9,6 @@ namespace area1 {
 namespace {
 
 using namespace shell;
-
-constexpr int kPiedraAmarilla = 6;
 
 void E115PIEDRA(SceneBuilder& s) {
     auto* noResuelta = s.prop("Graficos/e115pnoresuelto.png", {84, 110}, TopLeft{163.5f, 131}, Start::Invisible);

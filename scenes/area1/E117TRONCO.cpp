@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -26,9 +27,9 @@ struct Hueco {
 
 // In drawing order of the wheels.
 constexpr Hueco kHuecos[] = {
-    {"Graficos/e117ramarillo.png", {208.75f, 27.5f}, {219, 40}, 6, "acolocado", 135},  // top: yellow
-    {"Graficos/e117rverde.png",    {270, 133},       {287, 146}, 7, "vcolocado", 90},  // lower right: green
-    {"Graficos/e117rrojo.png",     {147.5f, 131},    {163, 146}, 8, "rcolocado", 315}, // lower left: red
+    {"Graficos/e117ramarillo.png", {208.75f, 27.5f}, {219, 40}, kPiedraAmarilla, "acolocado", 135},  // top: yellow
+    {"Graficos/e117rverde.png",    {270, 133},       {287, 146}, kPiedraVerde, "vcolocado", 90},  // lower right: green
+    {"Graficos/e117rrojo.png",     {147.5f, 131},    {163, 146}, kPiedraRoja, "rcolocado", 315}, // lower left: red
 };
 constexpr int kPaso = 45;
 

@@ -2,6 +2,7 @@
 // pries it open on a shard of the broken mirror.
 
 #include "shell/hud.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -9,9 +10,6 @@ namespace area1 {
 namespace {
 
 using namespace shell;
-
-constexpr int kBarraDeMetal = 17;
-constexpr int kTrozo4 = 59;
 
 void E118BARRIL(SceneBuilder& s) {
     auto* abierto = s.prop("Graficos/e118babierto.png", {214, 111}, Centre{266.12f, 93.5f}, Start::Faded);  // open barrel

@@ -3,6 +3,7 @@
 // path goes on to the frozen river and back to the garden door.
 
 #include "shell/hud.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -10,8 +11,6 @@ namespace area1 {
 namespace {
 
 using namespace shell;
-
-constexpr int kBaston = 11;
 
 void E118SENDERO(SceneBuilder& s) {
     auto* agua1 = s.prop("Graficos/e118agua1.jpg", {230, 115.5f}, TopLeft{294, 74}, Start::Faded);   // water frames

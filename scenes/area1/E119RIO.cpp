@@ -3,6 +3,7 @@
 // broken mirror, and back along the river path.
 
 #include "shell/hud.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -10,9 +11,6 @@ namespace area1 {
 namespace {
 
 using namespace shell;
-
-constexpr int kPicahielo = 45;
-constexpr int kZafiro = 46;
 
 void E119RIO(SceneBuilder& s) {
     auto* brillo = s.prop("Graficos/e119cgema.png", {105, 78}, TopLeft{118.75f, 128.75f});                  // glint

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "shell/hud.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -23,14 +24,14 @@ struct Trozo {
 };
 // clang-format off
 constexpr std::array<Trozo, 8> kTrozos = {{
-    {56, "trozo1c", "Graficos/e120trozo1.png", { 89, 136}, {216.5f,  94.62f}},
-    {57, "trozo2c", "Graficos/e120trozo2.png", { 77, 139}, {260.25f, 92.87f}},
-    {58, "trozo3c", "Graficos/e120trozo3.png", { 90, 142}, {303.25f, 92.5f}},
-    {59, "trozo4c", "Graficos/e120trozo4.png", {105, 148}, {310.62f, 200.62f}},
-    {60, "trozo5c", "Graficos/e120trozo5.png", { 93, 120}, {285.75f, 220.62f}},
-    {61, "trozo6c", "Graficos/e120trozo6.png", {125,  97}, {209.75f, 243.87f}},
-    {62, "trozo7c", "Graficos/e120trozo7.png", {120, 122}, {201.5f,  190.87f}},
-    {63, "trozo8c", "Graficos/e120trozo8.png", {126, 150}, {197.87f, 104.37f}},
+    {kTrozo1, "trozo1c", "Graficos/e120trozo1.png", { 89, 136}, {216.5f,  94.62f}},
+    {kTrozo2, "trozo2c", "Graficos/e120trozo2.png", { 77, 139}, {260.25f, 92.87f}},
+    {kTrozo3, "trozo3c", "Graficos/e120trozo3.png", { 90, 142}, {303.25f, 92.5f}},
+    {kTrozo4, "trozo4c", "Graficos/e120trozo4.png", {105, 148}, {310.62f, 200.62f}},
+    {kTrozo5, "trozo5c", "Graficos/e120trozo5.png", { 93, 120}, {285.75f, 220.62f}},
+    {kTrozo6, "trozo6c", "Graficos/e120trozo6.png", {125,  97}, {209.75f, 243.87f}},
+    {kTrozo7, "trozo7c", "Graficos/e120trozo7.png", {120, 122}, {201.5f,  190.87f}},
+    {kTrozo8, "trozo8c", "Graficos/e120trozo8.png", {126, 150}, {197.87f, 104.37f}},
 }};
 // clang-format on
 

@@ -3,6 +3,7 @@
 // once the lever has stopped the water, the way behind it to the fifth.
 
 #include "shell/hud.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 using namespace shell;
 
-constexpr int kRegaderaVacia = 18;
-constexpr int kRegaderaLlena = 64;
 constexpr int kCanalCascada = 2;
 
 void E121CAVERNA(SceneBuilder& s) {

@@ -2,6 +2,7 @@
 // waterfall for good; the lever can then be pulled out again.
 
 #include "shell/hud.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 using namespace shell;
 
-constexpr int kPalanca = 33;
-constexpr int kPalancaSuelta = 68;
 constexpr int kCanalCascada = 2;
 
 void E122PALANCA(SceneBuilder& s) {

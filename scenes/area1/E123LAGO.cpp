@@ -2,6 +2,7 @@
 // far shore, a path to the village and the way back to the frozen river.
 
 #include "shell/hud.h"
+#include "shell/articulos.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -9,8 +10,6 @@ namespace area1 {
 namespace {
 
 using namespace shell;
-
-constexpr int kRemo = 22;
 
 void E123LAGO(SceneBuilder& s) {
     auto* bote = s.prop("Graficos/e123barco.png", {218, 129}, TopLeft{93, 114.5f}, Start::Shown,  // boat

@@ -18,18 +18,7 @@ using shell::TopLeft;
 
 void mapaDeArea(const MapaDeArea& m, shell::SceneBuilder& s) {
     s.hide(s.picture());  // the map fills the screen: the page has no picture of its own
-    auto* vista = s.group().add<engine::ScrollView>(engine::widgetContext(shell::motor()),
-                                                    engine::ScrollViewOptions{.width = 480,
-                                                                              .height = 320,
-                                                                              .scrollWidth = 840,
-                                                                              .scrollHeight = 690,
-                                                                              .friction = 0.972f,
-                                                                              .topPadding = 0,
-                                                                              .bottomPadding = 0,
-                                                                              .hideScrollBar = true,
-                                                                              .hideBackground = true,
-                                                                              .backgroundColor = {0, 0, 0, 0},
-                                                                              .onScroll = {}});
+    auto* vista = vistaDeLibreta(s, {840, 690}, true);
     vista->name = "mapa";
     engine::Group& mapa = vista->content();
     imagenEn(mapa, "Graficos/fmapa.jpg", {840, 690}, TopLeft{0, 0});

@@ -58,19 +58,7 @@ bool tocarTapa(shell::SceneBuilder& s, const PistaTapada& p, engine::ScrollView&
 void paginaDePistas(const PaginaDePistas& pagina, shell::SceneBuilder& s) {
     s.background("Graficos/E000PISTAS.jpg");
     s.picture()->xScale = s.picture()->yScale = 1.3f;
-    auto* vista = s.group().add<engine::ScrollView>(engine::widgetContext(shell::motor()),
-                                                    engine::ScrollViewOptions{.width = 480,
-                                                                              .height = 320,
-                                                                              .scrollHeight = pagina.altoContenido,
-                                                                              .horizontalScroll = false,
-                                                                              .verticalScroll = true,
-                                                                              .friction = 0.972f,
-                                                                              .topPadding = 0,
-                                                                              .bottomPadding = 0,
-                                                                              .hideScrollBar = true,
-                                                                              .hideBackground = true,
-                                                                              .backgroundColor = {0, 0, 0, 0},
-                                                                              .onScroll = {}});
+    auto* vista = vistaDeLibreta(s, {480, pagina.altoContenido}, false);
     vista->name = "pistas";
     engine::Group& columna = vista->content();
     const std::string& mostrar = shell::texto("mostrar");

@@ -70,6 +70,23 @@ engine::Image* cerrarLibreta(shell::SceneBuilder& s, shell::Place donde) {
     });
 }
 
+engine::ScrollView* vistaDeLibreta(shell::SceneBuilder& s, engine::Size contenido, bool horizontal) {
+    return s.group().add<engine::ScrollView>(engine::widgetContext(shell::motor()),
+                                             engine::ScrollViewOptions{.width = 480,
+                                                                       .height = 320,
+                                                                       .scrollWidth = horizontal ? contenido.w : 480,
+                                                                       .scrollHeight = contenido.h,
+                                                                       .horizontalScroll = horizontal,
+                                                                       .verticalScroll = true,
+                                                                       .friction = 0.972f,
+                                                                       .topPadding = 0,
+                                                                       .bottomPadding = 0,
+                                                                       .hideScrollBar = true,
+                                                                       .hideBackground = true,
+                                                                       .backgroundColor = {0, 0, 0, 0},
+                                                                       .onScroll = {}});
+}
+
 engine::Image* imagenEn(engine::Group& g, std::string_view archivo, engine::Size tamano, shell::Place donde) {
     engine::Image* i = g.addImage(std::string(archivo), tamano.w, tamano.h);
     i->name = archivo;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/display.h"
+#include "engine/widgets.h"
 #include "shell/kit.h"
 
 namespace notebook {
@@ -34,6 +35,11 @@ engine::Image* cerrarLibreta(shell::SceneBuilder& s, shell::Place donde);
 // The scene the close button enters: `escena` when it names a scene of the
 // game, otherwise the introduction (logged once).
 std::string escenaDeVuelta();
+
+// The page's scroll view: the whole screen over a content of the given size,
+// friction 0.972, no padding, no bar, a transparent background that still
+// takes drags; both directions, or only up and down.
+engine::ScrollView* vistaDeLibreta(shell::SceneBuilder& s, engine::Size contenido, bool horizontal);
 
 // A picture inside a group other than the page's own (a scroll view's content).
 engine::Image* imagenEn(engine::Group& g, std::string_view archivo, engine::Size tamano, shell::Place donde);
