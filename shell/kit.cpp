@@ -36,6 +36,7 @@ constexpr VariantRow kVariants[] = {
     {"E001ENTRADA",     {Hud::Untouched, kOwn,         false}},
     {"E002ARBOL",       {Hud::Untouched, kOwn,         false}},
     {"E003MADRIGUERA",  {Hud::Untouched, kOwn,         false}},
+    {"E214ICARRETA",    {Hud::Show,      kOwn,         false}},  // close-ups the state file keeps no visit of
     {"E610A1",          {Hud::Show,      kOwn,         false}},  // the labyrinth cells
     {"E610A2",          {Hud::Show,      kOwn,         false}},
     {"E610A3",          {Hud::Show,      kOwn,         false}},
@@ -357,8 +358,10 @@ engine::Image* SceneBuilder::back(std::string parent, Leave steps, Place at) {
     b->name = "Batras";
     place(b, at);
     if (!steps.sound.empty()) local(steps.sound);
-    on(b, [this, parent = std::move(parent), steps = std::move(steps)] {
-        doLeave(parent, steps, true);
+    // It claims every phase of its touches, so that what lies beneath (a
+    // clue that notes itself as a finger lands) never sees one.
+    onTouch(b, [this, parent = std::move(parent), steps = std::move(steps)](const engine::TouchEvent& e) {
+        if (e.phase == engine::Phase::Ended) doLeave(parent, steps, true);
         return true;
     });
     return b;

@@ -339,6 +339,11 @@ public:
     void startEmitter(std::string_view name);
     void stopEmitter(std::string_view name);
 
+    // Clue touch (kit_clues.cpp): the object notes its clue as soon as a finger
+    // touches it (any phase, so also a touch that is then cancelled), and shows
+    // its message on the end phase. It claims every phase of the touch.
+    void clueTouch(engine::DisplayObject* obj, std::string clue, Message* message);
+
     // False once the scene is being left: its handlers and callbacks do nothing.
     bool live() const;
 

@@ -1,0 +1,17 @@
+// The kit's clue touch: a clock, a dial or a note that the notebook sketches
+// the moment a finger lands on it, with its remark once the finger lifts.
+
+#include "shell/kit.h"
+
+namespace shell {
+
+void SceneBuilder::clueTouch(engine::DisplayObject* obj, std::string clue, Message* message) {
+    if (!obj) return;
+    onTouch(obj, [this, clue = std::move(clue), message](const engine::TouchEvent& e) {
+        noteClue(clue);
+        if (e.phase == engine::Phase::Ended && message) message->show();
+        return true;
+    });
+}
+
+}  // namespace shell
