@@ -261,7 +261,10 @@ TEST_F(Terreno, TheHandleIsFittedWobblesAndIsUsedUp) {
         double ms;  // since the tap
         float rotation;
     };
-    double t = engine::kFrameMs;  // the frame after the finger lifted
+    tap(kCerradura);  // during the wobble: the lock is done with
+    EXPECT_FALSE(showing(kSinManecilla));
+    EXPECT_EQ(plays("Audio/AbrirCajaMetal.wav"), 1);
+    double t = 3 * engine::kFrameMs;  // since the finger lifted
     for (const Paso& p : {Paso{200, 10}, Paso{400, -5}, Paso{600, 0}}) {
         wait(p.ms - t);
         t = p.ms;
@@ -272,7 +275,7 @@ TEST_F(Terreno, TheHandleIsFittedWobblesAndIsUsedUp) {
     wait(100);
     EXPECT_EQ(manecilla->rotation, 0);
     EXPECT_EQ(manecilla->alpha, 1);
-    // Used up: a second tap counts as no item, and the zone no longer reacts.
+    // Used up: a tap now counts as no item, and the zone no longer reacts.
     tap(kCerradura);
     EXPECT_FALSE(showing(kSinManecilla));
 }

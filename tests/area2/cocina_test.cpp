@@ -58,7 +58,13 @@ TEST_F(Cocina, TheFlagsDrawTheStoveAndTheTeapot) {
         EXPECT_EQ(drawn(kPuerta), r.door);
         EXPECT_EQ(drawn(kLena), r.wood);
         EXPECT_EQ(drawn(kTeteraImg), r.teapot);
-        EXPECT_TRUE(e().particles().hasEmitter("Ellama"));  // set up on every entry, lit or not
+        // The fire is set up on every entry, lit or not, above the stove's pictures.
+        const auto& hijos = group()->children();
+        const auto lugar = [&](const DisplayObject* o) {
+            return std::find_if(hijos.begin(), hijos.end(), [o](const auto& c) { return c.get() == o; }) - hijos.begin();
+        };
+        ASSERT_NE(e().particles().emitterGroup("Ellama"), nullptr);
+        EXPECT_GT(lugar(e().particles().emitterGroup("Ellama")), lugar(find(kLena)));
         wait(2500);
         EXPECT_EQ(burning(), r.fire);
         tap(kTetera);
