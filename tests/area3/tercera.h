@@ -41,6 +41,13 @@ protected:
         tap(p);
         wait(600);
     }
+    // How many sounds were started since the last clear.
+    int sounds() {
+        int n = 0;
+        for (const auto& ev : audio().events())
+            if (ev.kind == engine::RecordingAudioDevice::Event::Kind::Play) ++n;
+        return n;
+    }
     int flag(const char* name) { return estado().number(name); }
     float alpha(std::string_view name) {
         DisplayObject* o = find(name);
