@@ -295,7 +295,7 @@ void SceneBuilder::onTouch(engine::DisplayObject* obj, TouchAction handler) {
     if (!obj || !handler) return;
     auto self = shared_from_this();
     obj->setTouchHandler([self, handler = std::move(handler)](const engine::TouchEvent& e) {
-        if (!self->takesTouches()) return false;
+        if (!self->takesTouches() && !self->passingOn(e)) return false;
         return handler(e);
     });
 }

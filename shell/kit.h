@@ -114,10 +114,10 @@ struct Leave {
     float zoom = 0;                      // the picture zooms to this scale over 200 ms as the change runs
     std::function<void()> first{};       // any other joined step
     std::string until{};                 // exits: untouchable from the build on once this flag is 1
-    // Ways out whose touch goes on to what lies beneath (the scene's other
-    // handlers still get that touch as it is left), and ones that sound like a
-    // back button (SBoton) without being one.
+    // Exits whose touch goes on to what lies beneath (the scene's other
+    // handlers under it still get that touch as the scene is left).
     bool passes = false;
+    // Exits that sound like a back button (SBoton) without being one.
     bool button = false;
 };
 

@@ -32,7 +32,9 @@ TEST_F(Puerta, OnceTheBoltIsOpenATouchOpensTheDoorOnEveryVisitAndTheOpenDoorLead
         tap(kPuerta);
         EXPECT_EQ(plays("Audio/AbrirPuerta.wav"), 1);
         EXPECT_EQ(scene(), "E314PUERTA");
-        wait(50);
+        tap(kPuerta);  // while the open door waits to fade in: nothing
+        EXPECT_EQ(plays("Audio/AbrirPuerta.wav"), 1);
+        EXPECT_EQ(scene(), "E314PUERTA");
         EXPECT_FALSE(drawn(kAbierta));  // fades in after 100 ms
         wait(600);
         EXPECT_FLOAT_EQ(alpha(kAbierta), 1);
