@@ -37,6 +37,8 @@ constexpr VariantRow kVariants[] = {
     {"E002ARBOL",       {Hud::Untouched, kOwn,         false}},
     {"E003MADRIGUERA",  {Hud::Untouched, kOwn,         false}},
     {"E214ICARRETA",    {Hud::Show,      kOwn,         false}},  // close-ups the state file keeps no visit of
+    {"E310INTERIOR",    {Hud::Show,      kOwn,         false}},  // the state file keeps no visit of these two
+    {"E320PISTA",       {Hud::Show,      kOwn,         false}},
     {"E610A1",          {Hud::Show,      kOwn,         false}},  // the labyrinth cells
     {"E610A2",          {Hud::Show,      kOwn,         false}},
     {"E610A3",          {Hud::Show,      kOwn,         false}},
@@ -204,6 +206,13 @@ bool SceneBuilder::mayLeave() const {
 
 bool SceneBuilder::takesTouches() const { return mayLeave(); }
 
+bool SceneBuilder::passingOn(const engine::TouchEvent& e) const {
+    // The scene left stops taking touches as a whole, so only the rest of the
+    // delivery that left it can match.
+    return passing_ && passing_->id == e.id && passing_->phase == e.phase && passing_->x == e.x &&
+           passing_->y == e.y;
+}
+
 void SceneBuilder::background(std::string path) {
     if (picture_) picture_->setPath(std::move(path));
 }
@@ -273,9 +282,12 @@ void SceneBuilder::on(engine::DisplayObject* obj, Action action, ZoneOptions opt
     if (!obj || !action) return;
     auto self = shared_from_this();
     obj->setTouchHandler([self, obj, action = std::move(action), options](const engine::TouchEvent& e) {
-        if (e.phase != options.phase || !self->takesTouches()) return false;
+        if (e.phase != options.phase || !(self->takesTouches() || self->passingOn(e))) return false;
         if (options.oneShot) self->untouchable(obj);
-        return action();
+        self->touch_ = &e;
+        const bool claimed = action();
+        self->touch_ = nullptr;
+        return claimed;
     });
     if (!options.touchable) obj->isHitTestable = false;
 }
@@ -284,7 +296,7 @@ void SceneBuilder::onTouch(engine::DisplayObject* obj, TouchAction handler) {
     if (!obj || !handler) return;
     auto self = shared_from_this();
     obj->setTouchHandler([self, handler = std::move(handler)](const engine::TouchEvent& e) {
-        if (!self->takesTouches()) return false;
+        if (!self->takesTouches() && !self->passingOn(e)) return false;
         return handler(e);
     });
 }
@@ -323,7 +335,7 @@ void SceneBuilder::doLeave(const std::string& target, const Leave& steps, bool b
     for (int ch : steps.stopAmbience) shell::stopAmbience(ch);
     if (!steps.startAmbience.empty()) shell::startAmbience(steps.startAmbience, steps.startChannel);
     if (!steps.sound.empty()) play(steps.sound);
-    else if (backButton) reproducir(sonidos().SBoton);
+    else if (backButton || steps.button) reproducir(sonidos().SBoton);
     cerrarinventario();
     e.scenes().gotoScene(target, steps.effect);
 }
@@ -342,8 +354,11 @@ void SceneBuilder::exit(engine::DisplayObject* obj, Target target, Leave steps, 
             if (closed) closed->show();
             return true;
         }
+        const engine::TouchEvent* touch = touch_;
         leave(to, steps);
-        return true;
+        if (!steps.passes) return true;
+        if (touch && !live()) passing_ = Passing{touch->id, touch->phase, touch->x, touch->y};
+        return false;
     });
 }
 

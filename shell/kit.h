@@ -114,6 +114,11 @@ struct Leave {
     float zoom = 0;                      // the picture zooms to this scale over 200 ms as the change runs
     std::function<void()> first{};       // any other joined step
     std::string until{};                 // exits: untouchable from the build on once this flag is 1
+    // Exits whose touch goes on to what lies beneath (the scene's other
+    // handlers under it still get that touch as the scene is left).
+    bool passes = false;
+    // Exits that sound like a back button (SBoton) without being one.
+    bool button = false;
 };
 
 // The scene an exit leads to, read at the moment of the touch; an empty name
@@ -195,6 +200,7 @@ struct PickUpOptions {
     std::function<bool()> when{};              // a gate: the pick-up works only while it holds
     Message* otherwise = nullptr;              // shown while the gate does not hold
     std::function<void()> then{};              // further steps once the item is added
+    bool passes = false;                       // the touch goes on to what lies beneath
 };
 
 struct DoorOptions {
@@ -366,6 +372,14 @@ private:
     engine::Engine& motor() const;
     void doLeave(const std::string& target, const Leave& steps, bool backButton);
     void unlocked(engine::DisplayObject* on, const Unlock& u, bool last);
+    // A touch that a way out let pass as the scene was left: the scene's other
+    // handlers under it still get it.
+    struct Passing {
+        int id;
+        engine::Phase phase;
+        float x, y;
+    };
+    bool passingOn(const engine::TouchEvent& e) const;
 
     std::string name_;
     engine::Group& group_;
@@ -379,6 +393,8 @@ private:
     bool layers_ = false;
     bool leaving_ = false;
     bool left_ = false;
+    const engine::TouchEvent* touch_ = nullptr;  // the touch being handled
+    std::optional<Passing> passing_;
 };
 
 // The constructor the scene manager calls for a kit scene.

@@ -90,16 +90,16 @@ void SceneBuilder::pickUp(engine::DisplayObject* prop, std::string f, int item, 
     }
     engine::DisplayObject* target = o.zone ? o.zone : prop;
     on(target, [this, prop, f = std::move(f), item, found, o = std::move(o)] {
-        if (flag(f)) return true;  // a second tap while it fades gives nothing
+        if (flag(f)) return !o.passes;  // a second tap while it fades gives nothing
         if (o.when && !o.when()) {
             if (o.otherwise) o.otherwise->show();
-            return true;
+            return !o.passes;
         }
         // With no room the item would be lost behind a set flag: it stays where it lies.
         if (!inventario::tiene(item) && !inventario::hayEspacio()) {
             engine::logOnce("kit:lleno:" + f, "kit: inventario lleno; " + name_ + " deja el objeto " +
                                                   std::to_string(item) + " donde esta");
-            return true;
+            return !o.passes;
         }
         play(kItemSound);
         if (found) found->show();
@@ -110,7 +110,7 @@ void SceneBuilder::pickUp(engine::DisplayObject* prop, std::string f, int item, 
         set(f);
         inventario::agregarItem(item);
         if (o.then) o.then();
-        return true;
+        return !o.passes;
     });
 }
 

@@ -85,6 +85,14 @@ protected:
         ASSERT_TRUE(e().scenes().gotoScene(std::string(name), "crossfade")) << name;
         wait(e().scenes().transitionTime() + 100);
     }
+    // Empty stand-ins for scenes not built, recorded in `fuera` when entered.
+    template <class Names>
+    void standIns(const Names& names) {
+        for (const char* name : names)
+            if (!e().scenes().hasScene(name))
+                e().scenes().registerScene(name,
+                                           [this, name](engine::Group&, engine::Owner) { fuera.emplace_back(name); });
+    }
     // Sets progress flags to 1 before a scene is entered.
     void flags(std::initializer_list<const char*> names) {
         for (const char* n : names) estado().set(n, 1);

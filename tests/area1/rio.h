@@ -19,10 +19,7 @@ class Rio : public Casa {
 protected:
     void SetUp() override {
         Casa::SetUp();
-        for (const char* name : kMasAlla)
-            if (!e().scenes().hasScene(name))
-                e().scenes().registerScene(name,
-                                           [this, name](engine::Group&, engine::Owner) { fuera.emplace_back(name); });
+        standIns(kMasAlla);
     }
     // A new game's state, nothing held, and these flags set.
     void fresh(std::initializer_list<const char*> set) {
