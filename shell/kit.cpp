@@ -37,7 +37,7 @@ constexpr VariantRow kVariants[] = {
     {"E002ARBOL",       {Hud::Untouched, kOwn,         false}},
     {"E003MADRIGUERA",  {Hud::Untouched, kOwn,         false}},
     {"E214ICARRETA",    {Hud::Show,      kOwn,         false}},  // close-ups the state file keeps no visit of
-    {"E310INTERIOR",    {Hud::Show,      kOwn,         false}},  // the state file keeps no visit of these two
+    {"E310INTERIOR",    {Hud::Show,      kOwn,         false}},
     {"E320PISTA",       {Hud::Show,      kOwn,         false}},
     {"E610A1",          {Hud::Show,      kOwn,         false}},  // the labyrinth cells
     {"E610A2",          {Hud::Show,      kOwn,         false}},
