@@ -399,3 +399,40 @@ TEST_F(Bosque, TheMineNotesItsClueOnceAndGivesThePickaxe) {
 
 }  // namespace
 }  // namespace area2_test
+
+namespace area2_test {
+namespace {
+
+// ------------------------------------------------------------ one flag, one prop
+
+struct OneFlagRow {
+    const char* scene;
+    const char* flag;
+    const char* prop;
+    bool drawnAt0, drawnAt1;
+};
+const OneFlagRow kOneFlag[] = {
+    {"E205MINA", "picotomado", "Graficos/e205pico.png", true, false},
+    {"E208RAMA", "egemav", "Graficos/e208colgante.png", true, false},
+    {"E209TABLA", "tablac", "Graficos/e209tabla.png", false, true},
+    {"E210COPA", "panela", "Graficos/e210acertijo.jpg", false, true},
+    {"E212MIRADORD", "engranajet", "Graficos/engranaje.png", true, false},
+    {"E212VENTANA", "ventanar", "Graficos/e212clave.jpg", false, true},
+};
+
+TEST_F(Bosque, EachCloseUpDrawsItsPropFromItsOneFlag) {
+    for (const OneFlagRow& r : kOneFlag) {
+        for (bool set : {false, true}) {
+            SCOPED_TRACE(std::string(r.scene) + (set ? " with " : " without ") + r.flag);
+            if (set) visit(r.scene, {r.flag});
+            else visit(r.scene, {});
+            EXPECT_EQ(estado().text("escena"), r.scene);
+            EXPECT_EQ(flag((std::string(r.scene) + "V").c_str()), 1);
+            EXPECT_TRUE(hudShown());
+            EXPECT_EQ(drawn(r.prop), set ? r.drawnAt1 : r.drawnAt0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace area2_test
