@@ -153,6 +153,7 @@ SceneBuilder::~SceneBuilder() = default;
 engine::Engine& SceneBuilder::motor() const { return shell::motor(); }
 
 void SceneBuilder::begin(Form form) {
+    motion_ = motor().newOwner();
     const Variant v = variantOf(name_, form);
     if (v.hud == Hud::Show) mostrarhud();
     else if (v.hud == Hud::Hide) ocultarhud();
@@ -412,7 +413,7 @@ engine::TweenId SceneBuilder::tween(engine::DisplayObject* obj, const engine::Tw
                                         if (key) self->runCommit(key, true);
                                         if (then && self->live()) then();
                                     },
-                                .owner = owner_});
+                                .owner = motion_});
 }
 
 engine::TweenId SceneBuilder::fadeIn(engine::DisplayObject* obj, double time, double delay) {
@@ -481,7 +482,8 @@ struct SwingLoop : std::enable_shared_from_this<SwingLoop> {
         for (std::size_t i = 0; i < objects.size(); ++i) {
             auto obj = objects[i].lock();
             if (!obj || obj->disposed()) continue;
-            engine::TweenOptions o{.time = time, .delay = toB ? pauseBeforeB : pauseBeforeA, .owner = kit->owner()};
+            engine::TweenOptions o{.time = time, .delay = toB ? pauseBeforeB : pauseBeforeA,
+                                   .owner = kit->motionOwner()};
             if (i == 0) o.onComplete = [self = shared_from_this(), toB] { self->leg(!toB); };
             tweens.to(obj.get(), {.rotation = toB ? b : a}, std::move(o));
         }
@@ -505,7 +507,7 @@ struct GlowLoop : std::enable_shared_from_this<GlowLoop> {
                                      self->atZero = !self->atZero;
                                      self->next();
                                  },
-                             .owner = kit->owner()});
+                             .owner = kit->motionOwner()});
     }
 };
 
@@ -535,8 +537,9 @@ void SceneBuilder::swing(engine::DisplayObject* obj, float a, float b, double ti
     loop->leg(true);
 }
 
-void SceneBuilder::bob(std::vector<engine::DisplayObject*> objects, double k, engine::DisplayObject* shadow) {
-    if (objects.empty() || k == 0 || left_) return;
+engine::ListenerId SceneBuilder::bob(std::vector<engine::DisplayObject*> objects, double k,
+                                     engine::DisplayObject* shadow) {
+    if (objects.empty() || k == 0 || left_) return 0;
     std::vector<std::weak_ptr<engine::DisplayObject>> moved;
     for (engine::DisplayObject* o : objects)
         if (o) moved.push_back(o->weak_from_this());
@@ -560,6 +563,7 @@ void SceneBuilder::bob(std::vector<engine::DisplayObject*> objects, double k, en
         // The loop ends with its prop.
         if (!any) stopEveryFrame(*id);
     });
+    return *id;
 }
 
 void SceneBuilder::frameCycle(engine::DisplayObject* f1, engine::DisplayObject* f2, engine::DisplayObject* f3,
@@ -612,6 +616,13 @@ void SceneBuilder::spin(engine::DisplayObject* obj, float step) {
         }
         o->rotation = static_cast<float>(std::fmod(static_cast<double>(++*n) * step, 360.0));
     });
+}
+
+// ------------------------------------------------------------ stopping motion
+
+void SceneBuilder::stopMotion(engine::DisplayObject* obj) {
+    // A swing's next leg starts from the end of the one before: with no end, no next leg.
+    if (obj && hayMotor()) motor().tweens().cancelOn(obj);
 }
 
 // ------------------------------------------------------------ sounds

@@ -14,11 +14,14 @@
 //
 // Before the function runs the kit has shown the HUD, set `escena` and the
 // visited flag (as the scene's row of the construction variants says) and
-// drawn the picture named after the scene. Everything the scene starts through
-// the kit (tweens, timers, per-frame and shake callbacks) ends when the scene
-// is left, whichever way it is left; flags that a tween's end was to set are
-// set then. Callbacks given to the kit outlive the scene function: capture the
-// builder by reference and objects by value ([&s, key]), never locals by reference.
+// drawn the picture named after the scene. The timers, per-frame and shake
+// callbacks the scene starts through the kit end when the scene is left,
+// whichever way it is left; its tweens (fades, slides, swings, messages) go on
+// drawing the outgoing scene under the transition and end with it, but what
+// their ends were to do no longer runs, and flags that a tween's end was to
+// set are set at the leave. Callbacks given to the kit outlive the scene
+// function: capture the builder by reference and objects by value ([&s, key]),
+// never locals by reference.
 
 #include <concepts>
 #include <functional>
@@ -138,6 +141,8 @@ private:
 // While `flag` is 1 the exit leads to `ifSet`, otherwise to `otherwise` ("" closed).
 Target byFlag(std::string flag, std::string ifSet, std::string otherwise);
 
+class Message;
+
 // A message overlay: a black band across the top of the screen and a text.
 struct MessageOptions {
     float backdrop = 0.7f;      // the band's opacity while shown
@@ -145,6 +150,7 @@ struct MessageOptions {
     float size = 18;            // text size
     bool restarts = false;      // shows again while it is showing
     bool clearsOthers = true;   // clears the scene's other messages when shown
+    std::vector<const Message*> keeps{};  // messages it leaves showing while it clears the others
 };
 
 class Message {
@@ -186,6 +192,7 @@ struct Unlock {
     Tool tool = Tool::Consumed;
     std::function<void()> then{};                     // further steps of the success
     std::function<void()> solved{};                   // further drawing of the solved look at build
+    bool keepsListening = false;                      // the lock still answers (as refused) once opened
 };
 
 // What a lock answers to another item or none.
@@ -318,14 +325,22 @@ public:
     void swing(engine::DisplayObject* obj, float a, float b, double time, double pauseBeforeB, double pauseBeforeA,
                std::vector<engine::DisplayObject*> followers = {});
     // Bob: each frame y grows by cos(2 pi n / 360) / k; a shadow's scale breathes
-    // by a 300th of it. Each object is moved only while it exists.
-    void bob(std::vector<engine::DisplayObject*> objects, double k, engine::DisplayObject* shadow = nullptr);
+    // by a 300th of it. Each object is moved only while it exists. The id
+    // stops it early (stopEveryFrame).
+    engine::ListenerId bob(std::vector<engine::DisplayObject*> objects, double k, engine::DisplayObject* shadow = nullptr);
     // Frame cycle: three stacked frames fade in and out in turn, every 4 steps.
     void frameCycle(engine::DisplayObject* f1, engine::DisplayObject* f2, engine::DisplayObject* f3, double step);
     // Glow: between opacity 0 and 1 for ever, waiting and fading as given.
     void glow(engine::DisplayObject* obj, float start, double wait0, double fade0, double wait1, double fade1);
     // Spin: rotation n * step modulo 360 on frame n.
     void spin(engine::DisplayObject* obj, float step = 1);
+
+    // Ends every tween on an object where it stands, its swing included;
+    // what their ends were to do does not run.
+    void stopMotion(engine::DisplayObject* obj);
+    // The owner of the scene's tweens: they outlive the leave and end with the
+    // outgoing scene's pictures when the transition is over.
+    engine::Owner motionOwner() const { return motion_; }
 
     // Loads the scene's sounds while it is built.
     void sounds(std::initializer_list<std::string_view> paths);
@@ -384,6 +399,7 @@ private:
     std::string name_;
     engine::Group& group_;
     engine::Owner owner_;
+    engine::Owner motion_ = engine::kGlobalOwner;
     engine::Image* picture_ = nullptr;
     std::vector<std::unique_ptr<Message>> messages_;
     std::map<std::string, engine::Sound, std::less<>> sounds_;

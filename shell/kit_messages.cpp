@@ -1,6 +1,8 @@
 // The kit's message overlay and its item interactions: the pick-up, the item
 // lock, the touch-to-open door and clue noting.
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "shell/game.h"
 #include "shell/hud.h"
@@ -38,11 +40,14 @@ void Message::show() {
     if (state_ != State::Idle && !options_.restarts) return;
     dropTweens();
     if (options_.clearsOthers)
-        for (const auto& m : kit_->messages_)
-            if (m.get() != this) m->clear();
+        for (const auto& m : kit_->messages_) {
+            if (m.get() == this) continue;
+            if (std::find(options_.keeps.begin(), options_.keeps.end(), m.get()) != options_.keeps.end()) continue;
+            m->clear();
+        }
     state_ = State::Showing;
     engine::Tweens& tw = motor().tweens();
-    const engine::Owner owner = kit_->owner();
+    const engine::Owner owner = kit_->motionOwner();
     const double delay = options_.delay;
     tweens_.push_back(tw.to(backdrop_, {.alpha = options_.backdrop}, {.time = kFadeInMs, .delay = delay, .owner = owner}));
     tweens_.push_back(tw.to(text_, {.alpha = 1}, {.time = kFadeInMs, .delay = delay, .owner = owner}));
@@ -153,7 +158,7 @@ void SceneBuilder::lock(engine::DisplayObject* target, std::vector<Unlock> accep
 }
 
 void SceneBuilder::unlocked(engine::DisplayObject* target, const Unlock& u, bool last) {
-    if (last) {
+    if (last && !u.keepsListening) {
         target->isHitTestable = false;
         target->clearTouchHandler();
     }

@@ -58,6 +58,7 @@ TEST_F(Sendero, TheStaffHooksTheBarrelAndLeadsToItAtOnce) {
     give(11);
     enter("E118SENDERO");
     select(11);
+    DisplayObject* colgado = find(kBaston);
     audio().clearEvents();
     tap(kBarril);
     tap(kBarril);  // during the cross-fade: nothing more
@@ -67,7 +68,9 @@ TEST_F(Sendero, TheStaffHooksTheBarrelAndLeadsToItAtOnce) {
     EXPECT_EQ(plays("Audio/SItem.wav"), 1);
     EXPECT_FALSE(showing(kLejos));
     EXPECT_FALSE(shell::barraAbierta());
-    wait(600);
+    wait(250);  // the staff fades in on the barrel as the path fades out
+    EXPECT_FLOAT_EQ(colgado->alpha, 1);
+    wait(350);
     EXPECT_EQ(scene(), "E118BARRIL");
     // Back on the path the staff hangs from the barrel and turns with it.
     tapAndGo(kAtras);

@@ -222,12 +222,14 @@ TEST_F(Resumen, LeavingWhileTheMessageShowsLeavesNothingRunning) {
     entrar("EMAPA");
     tocar(456, 29);
     ASSERT_EQ(escena(), "E000INDICE");
+    esperar(600);  // the page's tweens draw it until the transition has ended
     const std::size_t tweens = motor->tweens().count(), timers = motor->timers().count();
     entrar("EMAPA");
     tocar(259, 250);
     esperar(300);
     tocar(456, 29);
     ASSERT_EQ(escena(), "E000INDICE");
+    esperar(600);
     EXPECT_EQ(motor->tweens().count(), tweens) << "the message's fade-out outlived its page";
     EXPECT_EQ(motor->timers().count(), timers);
     esperar(4000);

@@ -176,12 +176,14 @@ TEST_F(Pistas, LeavingWhileACoverSlidesLeavesNothingRunning) {
     entrar("EPISTAS05");
     tocar(459, 29);
     ASSERT_EQ(escena(), "E000INDICE");
+    esperar(600);  // the page's tweens draw it until the transition has ended
     const std::size_t tweens = motor->tweens().count(), timers = motor->timers().count();
     entrar("EPISTAS05");
     tocar(240, 50);
     esperar(100);
     tocar(459, 29);
     ASSERT_EQ(escena(), "E000INDICE");
+    esperar(600);
     EXPECT_EQ(motor->tweens().count(), tweens);
     EXPECT_EQ(motor->timers().count(), timers);
     esperar(1500);

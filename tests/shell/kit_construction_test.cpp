@@ -468,9 +468,11 @@ TEST_F(KitTest, EverythingTheSceneStartedEndsWhicheverWayItIsLeft) {
         const int f = framesSeen, t = timerCalls;
         const float r = rope->rotation;
         eng->shake();
-        frames(10);  // the old scene is still drawn while the transition runs
-        EXPECT_EQ(rope->rotation, r);
+        frames(10);  // the old scene is still drawn, swinging on, while the transition runs
+        EXPECT_NE(rope->rotation, r);
+        EXPECT_EQ(framesSeen, f);
         frames(100);
+        EXPECT_EQ(eng->tweens().count(), 0u);  // the swing ended with the old scene's pictures
         EXPECT_EQ(framesSeen, f);
         EXPECT_EQ(timerCalls, t);
         EXPECT_EQ(shakes, 0);
