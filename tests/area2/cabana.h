@@ -1,9 +1,8 @@
 #pragma once
 // The cabin of the second area on the real start-up: the first area's river
-// fixture (a fresh game, the items held, a tap and its cross-fade), with a
-// stand-in for the woods that the cabin grounds lead back to while they are
-// not built, and what the cabin's tests read back: a touch cancelled, props'
-// poses and the log lines.
+// fixture (a fresh game, the items held, a tap and its cross-fade), and what
+// the cabin's tests read back: a touch cancelled, props' poses and the log
+// lines.
 
 #include <algorithm>
 #include <initializer_list>
@@ -26,9 +25,6 @@ class Cabana : public area1_test::Rio {
 protected:
     void SetUp() override {
         Rio::SetUp();
-        if (!e().scenes().hasScene("E203BOSQUES"))
-            e().scenes().registerScene("E203BOSQUES",
-                                       [this](engine::Group&, engine::Owner) { fuera.emplace_back("E203BOSQUES"); });
         engine::setLogSink([this](std::string_view line) { logged.emplace_back(line); });
     }
     static int selected() { return shell::inventario::ItemSeleccionado(); }

@@ -73,7 +73,8 @@ TEST_F(Terreno, TheForkLeadsBackToTheWoods) {
     fresh({});
     enter("E213DCABANA");
     tapAndGo(kAtras);
-    EXPECT_EQ(fuera, std::vector<std::string>{"E203BOSQUES"});
+    EXPECT_EQ(scene(), "E203BOSQUES");
+    EXPECT_EQ(estado().text("escena"), "E203BOSQUES");
 }
 
 TEST_F(Terreno, EachSceneRecordsItselfAndItsVisitButTheCartsInside) {
