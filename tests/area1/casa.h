@@ -85,6 +85,11 @@ protected:
         ASSERT_TRUE(e().scenes().gotoScene(std::string(name), "crossfade")) << name;
         wait(e().scenes().transitionTime() + 100);
     }
+    // A stand-in for a scene that is not built yet: entering it records its name.
+    void standIn(const char* name) {
+        if (!e().scenes().hasScene(name))
+            e().scenes().registerScene(name, [this, name](engine::Group&, engine::Owner) { fuera.emplace_back(name); });
+    }
     // Sets progress flags to 1 before a scene is entered.
     void flags(std::initializer_list<const char*> names) {
         for (const char* n : names) estado().set(n, 1);

@@ -12,17 +12,13 @@
 
 namespace area1_test {
 
-inline const char* const kMasAlla[] = {"E110PUERTA",    "E201PASAJE",  "E301VILLA",
-                                       "E401HCASTILLO", "E501ENTRADA", "E701PASAJEA"};
+inline const char* const kMasAlla[] = {"E110PUERTA", "E201PASAJE", "E401HCASTILLO", "E501ENTRADA", "E701PASAJEA"};
 
 class Rio : public Casa {
 protected:
     void SetUp() override {
         Casa::SetUp();
-        for (const char* name : kMasAlla)
-            if (!e().scenes().hasScene(name))
-                e().scenes().registerScene(name,
-                                           [this, name](engine::Group&, engine::Owner) { fuera.emplace_back(name); });
+        for (const char* name : kMasAlla) standIn(name);
     }
     // A new game's state, nothing held, and these flags set.
     void fresh(std::initializer_list<const char*> set) {
