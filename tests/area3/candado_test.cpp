@@ -28,24 +28,15 @@ protected:
 };
 
 TEST_F(Candado, TheForksWaysOut) {
-    struct Way {
-        const char* from;
-        Point at;
-        const char* to;
-    };
-    const Way ways[] = {
-        {"E308CAMINO", {222, 160}, "E309MADRIGUERA"}, {"E308CAMINO", {70, 90}, "E308LEONES"},
-        {"E308CAMINO", kAtras, "E301VILLA"},          {"E308LEONES", {239, 294}, "E308CAMINO"},
-        {"E309MADRIGUERA", kAtras, "E308CAMINO"},     {"E309MADRIGUERA", kCandado, "E309CANDADO"},
-        {"E309CANDADO", kAtras, "E309MADRIGUERA"},
-    };
-    for (const Way& w : ways) {
-        SCOPED_TRACE(std::string(w.from) + " > " + w.to);
-        fresh({}, w.from);
-        EXPECT_EQ(flag((std::string(w.from) + "V").c_str()), 1);
-        tapAndWait(w.at);
-        EXPECT_EQ(scene(), w.to);
-    }
+    expectWays({
+        {"E308CAMINO", {222, 160}, "E309MADRIGUERA"},
+        {"E308CAMINO", {70, 90}, "E308LEONES"},
+        {"E308CAMINO", kAtras, "E301VILLA", kBoton},
+        {"E308LEONES", {239, 294}, "E308CAMINO", kBoton},
+        {"E309MADRIGUERA", kAtras, "E308CAMINO", kBoton},
+        {"E309MADRIGUERA", kCandado, "E309CANDADO"},
+        {"E309CANDADO", kAtras, "E309MADRIGUERA", kBoton},
+    });
 }
 
 TEST_F(Candado, EachTapTurnsADialAQuarterAndAFullTurnIsNotTheStart) {

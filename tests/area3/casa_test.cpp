@@ -25,32 +25,17 @@ constexpr const char* kBloquean = "Unos tablones bloquean este viejo horno";
 class Casa : public Villa {};
 
 TEST_F(Casa, TheRoomsWaysOut) {
-    struct Way {
-        const char* from;
-        Point at;
-        const char* to;
-        const char* sound;  // played as it leaves
-    };
-    const Way ways[] = {
-        {"E305INTERIOR", {405, 145}, "E306COCINA", nullptr},
-        {"E305INTERIOR", {40, 100}, "E307CUARTO", "Audio/PasosMadera.wav"},
-        {"E305INTERIOR", {256, 165}, "E305CHIMENEA", nullptr},
-        {"E305INTERIOR", kAtras, "E303ENTRADA", "Audio/SBoton.wav"},
-        {"E305CHIMENEA", kAtras, "E305INTERIOR", "Audio/SBoton.wav"},
-        {"E306COCINA", kAtras, "E305INTERIOR", "Audio/SBoton.wav"},
-        {"E307CUARTO", kAtras, "E305INTERIOR", "Audio/PasosMadera.wav"},
-        {"E307CUARTO", {200, 280}, "E305INTERIOR", "Audio/PasosMadera.wav"},  // the floor
-    };
-    for (const Way& w : ways) {
-        SCOPED_TRACE(std::string(w.from) + " > " + w.to);
-        fresh({}, w.from);
-        EXPECT_EQ(flag((std::string(w.from) + "V").c_str()), 1);
-        audio().clearEvents();
-        tapAndWait(w.at);
-        EXPECT_EQ(scene(), w.to);
-        if (w.sound) EXPECT_EQ(plays(w.sound), 1);
-        if (!w.sound || std::string_view(w.sound) != "Audio/SBoton.wav") EXPECT_EQ(plays("Audio/SBoton.wav"), 0);
-    }
+    constexpr const char* kPasos = "Audio/PasosMadera.wav";
+    expectWays({
+        {"E305INTERIOR", {405, 145}, "E306COCINA"},
+        {"E305INTERIOR", {40, 100}, "E307CUARTO", kPasos},
+        {"E305INTERIOR", {256, 165}, "E305CHIMENEA"},
+        {"E305INTERIOR", kAtras, "E303ENTRADA", kBoton},
+        {"E305CHIMENEA", kAtras, "E305INTERIOR", kBoton},
+        {"E306COCINA", kAtras, "E305INTERIOR", kBoton},
+        {"E307CUARTO", kAtras, "E305INTERIOR", kPasos},
+        {"E307CUARTO", {200, 280}, "E305INTERIOR", kPasos},  // the floor
+    });
 }
 
 TEST_F(Casa, TheWatchNotesItsClueAtTheFirstContactWhereverTheFingerIsLifted) {

@@ -3,6 +3,8 @@
 // with stand-ins for the scenes beyond them that are not built yet, and a few
 // readings of what these scenes show.
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "engine/particles.h"
@@ -16,6 +18,16 @@ using area1_test::kAtras;
 using engine::DisplayObject;
 using engine::Point;
 
+// A way out of a scene: where it is touched, where it leads, and the sound
+// it plays as it leaves (nullptr: none of its own).
+struct Way {
+    const char* from;
+    Point at;
+    const char* to;
+    const char* sound = nullptr;
+};
+inline constexpr const char* kBoton = "Audio/SBoton.wav";
+
 class Villa : public area1_test::Jardin {
 protected:
     void SetUp() override {
@@ -26,6 +38,22 @@ protected:
     void holding(int id) {
         give(id);
         select(id);
+    }
+    // Each way from a fresh entry: the scene recorded and shown with the HUD,
+    // then the touch, the sound and the scene it leads to.
+    void expectWays(std::initializer_list<Way> ways) {
+        for (const Way& w : ways) {
+            SCOPED_TRACE(std::string(w.from) + " > " + w.to);
+            fresh({}, w.from);
+            EXPECT_EQ(estado().text("escena"), w.from);
+            EXPECT_EQ(flag((std::string(w.from) + "V").c_str()), 1);
+            EXPECT_TRUE(hudShown());
+            audio().clearEvents();
+            tapAndWait(w.at);
+            EXPECT_EQ(where(), w.to);
+            if (w.sound) EXPECT_EQ(plays(w.sound), 1);
+            if (!w.sound || std::string_view(w.sound) != kBoton) EXPECT_EQ(plays(kBoton), 0);
+        }
     }
     int flag(const char* name) { return static_cast<int>(estado().number(name)); }
     // The particles an emitter of the scene has sent out, and has alive (-1: no such emitter).

@@ -11,31 +11,18 @@ namespace {
 class Pueblo : public Villa {};
 
 TEST_F(Pueblo, EveryWayOutLeadsWhereItsSceneSays) {
-    struct Way {
-        const char* from;
-        Point at;
-        const char* to;
-    };
-    const Way ways[] = {
-        {"E301VILLA", {167, 58}, "E302CASA"},      {"E301VILLA", {331, 74}, "E308CAMINO"},
-        {"E301VILLA", {400, 200}, "E311SENDERO"},  {"E301VILLA", kAtras, "E123LAGO"},
-        {"E302CASA", {253, 152}, "E303ENTRADA"},   {"E302CASA", kAtras, "E301VILLA"},
-        {"E303ENTRADA", {396, 160}, "E304POZO"},   {"E303ENTRADA", kAtras, "E302CASA"},
-        {"E304POZO", kAtras, "E303ENTRADA"},       {"E123LAGO", {422, 256}, "E301VILLA"},
-    };
-    for (const Way& w : ways) {
-        SCOPED_TRACE(std::string(w.from) + " > " + w.to);
-        fresh({}, w.from);
-        EXPECT_EQ(scene(), w.from);
-        EXPECT_EQ(estado().text("escena"), w.from);
-        EXPECT_EQ(flag((std::string(w.from) + "V").c_str()), 1);
-        EXPECT_TRUE(hudShown());
-        audio().clearEvents();
-        tapAndWait(w.at);
-        EXPECT_EQ(where(), w.to);
-        const bool back = w.at.x == kAtras.x && w.at.y == kAtras.y;
-        EXPECT_EQ(plays("Audio/SBoton.wav"), back ? 1 : 0);
-    }
+    expectWays({
+        {"E301VILLA", {167, 58}, "E302CASA"},
+        {"E301VILLA", {331, 74}, "E308CAMINO"},
+        {"E301VILLA", {400, 200}, "E311SENDERO"},
+        {"E301VILLA", kAtras, "E123LAGO", kBoton},
+        {"E302CASA", {253, 152}, "E303ENTRADA"},
+        {"E302CASA", kAtras, "E301VILLA", kBoton},
+        {"E303ENTRADA", {396, 160}, "E304POZO"},
+        {"E303ENTRADA", kAtras, "E302CASA", kBoton},
+        {"E304POZO", kAtras, "E303ENTRADA", kBoton},
+        {"E123LAGO", {422, 256}, "E301VILLA"},  // the lake's village zone
+    });
 }
 
 TEST_F(Pueblo, TheLeavesFallOnEveryEntryAndGoWithTheScene) {
