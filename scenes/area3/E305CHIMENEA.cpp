@@ -41,7 +41,7 @@ void E305CHIMENEA(SceneBuilder& s) {
             }
             return true;
         });
-    }, [&s, fuego] { s.untouchable(fuego); });
+    }, {});  // out: no handler, touches reach the ruby and the wrench
     const auto apagado = [&s] { return s.flag("egroja") == 1; };
     s.pickUp(rubi, "gemart", kRubi, ruby, {.fade = 200, .when = apagado});
     s.pickUp(llave, "cizallat", kLlaveInglesa, util, {.when = apagado});

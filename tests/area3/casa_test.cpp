@@ -100,26 +100,45 @@ TEST_F(Casa, TheFireKeepsWhatLiesBehindItUntilTheFullCanPutsItOut) {
     EXPECT_TRUE(showing(kRuby));
 }
 
-TEST_F(Casa, AnOutFireStaysOutInBothRooms) {
-    fresh({"egroja"}, "E305CHIMENEA");
-    wait(2000);
-    EXPECT_EQ(born("Ellama"), 0);
-    tap(kRubiSolo);
-    EXPECT_EQ(held(48), 1);
-    tapAndWait(kAtras);
-    ASSERT_EQ(scene(), "E305INTERIOR");
-    wait(2000);
-    EXPECT_EQ(born("Ellama"), 0);
-    EXPECT_FALSE(drawn("Graficos/e305ruby.png"));
+TEST_F(Casa, TheFiresRestoreStepInBothRooms) {
+    struct Case {
+        const char* scene;
+        std::initializer_list<const char*> set;
+        bool flames;
+        bool rubi, llave;  // the fireplace's ruby (the living room's glint) and wrench drawn
+    };
+    const Case cases[] = {
+        {"E305CHIMENEA", {}, true, true, true},
+        {"E305CHIMENEA", {"egroja"}, false, true, true},
+        {"E305CHIMENEA", {"egroja", "gemart"}, false, false, true},
+        {"E305CHIMENEA", {"egroja", "cizallat"}, false, true, false},
+        {"E305CHIMENEA", {"egroja", "gemart", "cizallat"}, false, false, false},
+        {"E305INTERIOR", {}, true, true, false},
+        {"E305INTERIOR", {"egroja"}, false, true, false},
+        {"E305INTERIOR", {"egroja", "gemart"}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " +
+                     testing::PrintToString(std::vector<std::string>(c.set.begin(), c.set.end())));
+        fresh(c.set, c.scene);
+        wait(1000);
+        EXPECT_EQ(born("Ellama") > 0, c.flames);
+        const bool chimenea = std::string_view(c.scene) == "E305CHIMENEA";
+        EXPECT_EQ(drawn(chimenea ? "Graficos/e305rubyg.png" : "Graficos/e305ruby.png"), c.rubi);
+        EXPECT_EQ(drawn("Graficos/e305llave.png"), c.llave);
+    }
+    fresh({}, "E305INTERIOR");
+    EXPECT_FLOAT_EQ(alphaOf("Graficos/e305ruby.png"), 0.7f);
 }
 
-TEST_F(Casa, TheLivingRoomsFireBurnsAndItsRubyGlintsUntilTheyAreGone) {
-    fresh({}, "E305INTERIOR");
-    wait(1000);
-    EXPECT_GT(born("Ellama"), 0);
-    EXPECT_FLOAT_EQ(alphaOf("Graficos/e305ruby.png"), 0.7f);
-    fresh({"gemart"}, "E305INTERIOR");
-    EXPECT_FALSE(drawn("Graficos/e305ruby.png"));
+TEST_F(Casa, WithTheFireOutTheRubyAloneIsTakenOnALaterVisit) {
+    fresh({"egroja"}, "E305CHIMENEA");
+    tap(kRubiSolo);
+    EXPECT_EQ(held(48), 1);
+    EXPECT_TRUE(showing(kRuby));
+    wait(200);
+    EXPECT_FALSE(drawn("Graficos/e305rubyg.png"));
+    EXPECT_EQ(held(66), 0);
 }
 
 TEST_F(Casa, TheMetalBarPriesThePlanksOffAndStays) {
@@ -137,7 +156,10 @@ TEST_F(Casa, TheMetalBarPriesThePlanksOffAndStays) {
     EXPECT_EQ(held(17), 1);
     EXPECT_EQ(shell::inventario::ItemSeleccionado(), 0);  // the bar closed
     EXPECT_FALSE(showing(kBloquean));
-    wait(400);
+    tap(kTablas);  // while they come off: the lock is gone
+    EXPECT_FALSE(showing(kBloquean));
+    EXPECT_EQ(plays("Audio/DepegarTabla.wav"), 1);
+    wait(334);
     EXPECT_FLOAT_EQ(alphaOf("Graficos/e306desarmador.png"), 1);
     EXPECT_GT(alphaOf("Graficos/e306tablas.png"), 0);
     wait(300);
