@@ -20,7 +20,8 @@ constexpr Pose kSiguiente[kPoses] = {/*F*/ D, /*D*/ A, /*Dm*/ F, /*A*/ Dm};
 constexpr Pose kProbadas[] = {F, D, A, Dm};  // the order the turn tests them
 constexpr const char* kPoseImagen[kPoses] = {"Graficos/e308leonf.png", "Graficos/e308leond.png",
                                              "Graficos/e308leond.png", "Graficos/e308leona.png"};
-constexpr float kDePie = 119.5f, kOculto = 310;
+constexpr float kDePie = 119.5f, kOculto = 310;  // a lion's centre standing, and behind the ledge
+constexpr float kTrozoAbajo = 77.25f, kRamasAbajo = 56;  // the shard and branches lowered
 
 struct Leon {
     float x;                      // the poses' centre x
@@ -44,6 +45,25 @@ constexpr Leon kLeones[] = {
 bool espejada(const Leon& l, Pose p) { return p == Dm || (l.vuelto && p != D); }
 
 using Poses = std::array<engine::DisplayObject*, kPoses>;
+
+// Shows the next pose in place of the one showing; false when none shows (the lion is not raised).
+bool girar(SceneBuilder& s, const Poses& l) {
+    for (Pose p : kProbadas) {
+        if (l[p]->alpha != 1) continue;
+        s.play("Audio/BotonPiedra.wav");
+        l[p]->alpha = 0;
+        l[kSiguiente[p]]->alpha = 1;
+        return true;
+    }
+    return false;
+}
+
+// Every lion in its solution pose.
+bool resueltos(const std::array<Poses, 4>& leones) {
+    for (int i = 0; i < 4; ++i)
+        if (leones[i][kLeones[i].solucion]->alpha != 1) return false;
+    return true;
+}
 
 void E308LEONES(SceneBuilder& s) {
     std::array<Poses, 4> leones{};
@@ -86,33 +106,18 @@ void E308LEONES(SceneBuilder& s) {
                {.message = espacios});
     }
 
-    auto bajar = [&s, trozo, ramas](double time) {
-        s.tween(trozo, {.y = 77.25f}, {.time = time});
-        s.tween(ramas, {.y = 56}, {.time = time});
-    };
     s.restore("ramasa",
-              [&s, leones, zonas, bajar] {
+              [&s, leones, zonas, trozo, ramas] {
                   for (int i = 0; i < 4; ++i) {
-                      s.on(zonas[i], [&s, leones, zonas, bajar, i] {
-                          const Poses& l = leones[i];
-                          // Only a lion standing at its stop turns, one pose a touch.
-                          if (l[F]->y != kDePie) return true;
-                          bool vuelto = false;
-                          for (Pose p : kProbadas) {
-                              if (l[p]->alpha != 1) continue;
-                              s.play("Audio/BotonPiedra.wav");
-                              l[p]->alpha = 0;
-                              l[kSiguiente[p]]->alpha = 1;
-                              vuelto = true;
-                              break;
-                          }
-                          if (!vuelto) return true;  // not raised yet
-                          for (int j = 0; j < 4; ++j)
-                              if (leones[j][kLeones[j].solucion]->alpha != 1) return true;
+                      s.on(zonas[i], [&s, leones, zonas, trozo, ramas, i] {
+                          // Only a lion standing at its stop turns, one pose a touch;
+                          // the solution is tested after every turn.
+                          if (leones[i][F]->y != kDePie || !girar(s, leones[i]) || !resueltos(leones)) return true;
                           s.set("ramasa");
                           s.play("Audio/SonidoCuerda.wav");
                           for (auto* z : zonas) s.untouchable(z);
-                          bajar(1500);
+                          s.tween(trozo, {.y = kTrozoAbajo}, {.time = 1500});
+                          s.tween(ramas, {.y = kRamasAbajo}, {.time = 1500});
                           return true;
                       });
                   }
@@ -120,8 +125,8 @@ void E308LEONES(SceneBuilder& s) {
               [leones, trozo, ramas] {
                   for (int i = 0; i < 4; ++i)
                       for (int p = 0; p < kPoses; ++p) leones[i][p]->alpha = p == kLeones[i].solucion ? 1 : 0;
-                  trozo->y = 77.25f;
-                  ramas->y = 56;
+                  trozo->y = kTrozoAbajo;
+                  ramas->y = kRamasAbajo;
               });
     s.pickUp(trozo, "espejo2t", kTrozo2);
 }
