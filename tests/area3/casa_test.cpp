@@ -119,7 +119,7 @@ TEST_F(Casa, TheFiresRestoreStepInBothRooms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " +
-                     testing::PrintToString(std::vector<std::string>(c.set.begin(), c.set.end())));
+                     listed(c.set));
         fresh(c.set, c.scene);
         wait(1000);
         EXPECT_EQ(born("Ellama") > 0, c.flames);
@@ -188,7 +188,7 @@ TEST_F(Casa, TheKitchensRestoreStepKeepsWhatWasTakenHidden) {
         {{"tablasq", "desarmadort", "tablat"}, false, false, false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(c.set.begin(), c.set.end())));
+        SCOPED_TRACE(listed(c.set));
         fresh(c.set, "E306COCINA");
         EXPECT_EQ(drawn("Graficos/e306tablas.png"), c.tablas);
         EXPECT_EQ(drawn("Graficos/e306desarmador.png"), c.desarmador);

@@ -51,7 +51,7 @@ TEST_F(Pozo, TheRestoreStepDrawsEachFlagsEndState) {
         {{"troncotomado", "manivelac", "cuboc", "alicatet"}, false, true, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(c.set.begin(), c.set.end())));
+        SCOPED_TRACE(listed(c.set));
         fresh(c.set, "E304POZO");
         EXPECT_EQ(drawn(kLeno), c.leno);
         EXPECT_FLOAT_EQ(alphaOf(kPalanca), c.manivela ? 1 : 0);

@@ -55,6 +55,12 @@ protected:
             if (!w.sound || std::string_view(w.sound) != kBoton) EXPECT_EQ(plays(kBoton), 0);
         }
     }
+    // Flags as a case's trace names them.
+    static std::string listed(std::initializer_list<const char*> set) {
+        std::string out = "{";
+        for (const char* f : set) out += (out.size() > 1 ? ", " : "") + std::string(f);
+        return out + "}";
+    }
     int flag(const char* name) { return static_cast<int>(estado().number(name)); }
     // The particles an emitter of the scene has sent out, and has alive (-1: no such emitter).
     int born(std::string_view emitter) {
