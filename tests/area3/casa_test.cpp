@@ -118,8 +118,7 @@ TEST_F(Casa, TheFiresRestoreStepInBothRooms) {
         {"E305INTERIOR", {"egroja", "gemart"}, false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " +
-                     listed(c.set));
+        SCOPED_TRACE(std::string(c.scene) + " " + listed(c.set));
         fresh(c.set, c.scene);
         wait(1000);
         EXPECT_EQ(born("Ellama") > 0, c.flames);
