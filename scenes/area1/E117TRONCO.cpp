@@ -3,12 +3,11 @@
 // 45 degrees; with all three at their solved angles stepping stones rise
 // across the pond and the game returns there.
 
-#include <memory>
-#include <string>
+#include <vector>
 
-#include "engine/log.h"
 #include "shell/articulos.h"
 #include "shell/kit.h"
+#include "shell/kit_dials.h"
 #include "shell/registry.h"
 
 namespace area1 {
@@ -33,12 +32,6 @@ constexpr Hueco kHuecos[] = {
 };
 constexpr int kPaso = 45;
 
-// What a visit keeps: the wheels' angles (never saved) and whether it was solved.
-struct Ruedas {
-    int angulo[3] = {0, 0, 0};
-    bool resuelto = false;
-};
-
 void E117TRONCO(SceneBuilder& s) {
     engine::DisplayObject* ruedas[3];
     engine::DisplayObject* zonas[3];
@@ -54,28 +47,16 @@ void E117TRONCO(SceneBuilder& s) {
                           .shows = {ruedas[i]}, .fade = 200},
                {.message = espacios});
 
-    auto visita = std::make_shared<Ruedas>();
-    for (int i = 0; i < 3; ++i) {
-        engine::DisplayObject* rueda = ruedas[i];
-        s.on(rueda, [&s, visita, rueda, i] {
-            s.play("Audio/GiroMecanico.wav");
-            int& a = visita->angulo[i];
-            a = a < 360 ? a + kPaso : kPaso;  // 360 shows as 0 but stays 360 until the next turn
-            rueda->rotation = static_cast<float>(a);
-            engine::logLine(std::to_string(a));
-            bool enSuSitio = true;
-            for (int j = 0; j < 3; ++j) enSuSitio = enSuSitio && visita->angulo[j] == kHuecos[j].resuelto;
-            if (enSuSitio && !visita->resuelto) {
-                visita->resuelto = true;
-                s.play("Audio/SItem.wav");
-                s.play("Audio/MoverPiedra.wav");
-                s.play("Audio/stemblor.wav");
-                s.set("prresuelto");
-                s.after(800, [&s] { s.leave("E113ESTANQUE"); });
-            }
-            return false;  // the wheel beneath turns too
-        });
-    }
+    std::vector<int> resueltos;
+    for (const Hueco& h : kHuecos) resueltos.push_back(h.resuelto);
+    dials(s, {ruedas[0], ruedas[1], ruedas[2]},
+          {.step = kPaso, .sound = "Audio/GiroMecanico.wav", .solution = resueltos, .solved = [&s] {
+               s.play("Audio/SItem.wav");
+               s.play("Audio/MoverPiedra.wav");
+               s.play("Audio/stemblor.wav");
+               s.set("prresuelto");
+               s.after(800, [&s] { s.leave("E113ESTANQUE"); });
+           }});
     s.back("E113ESTANQUE");
 }
 

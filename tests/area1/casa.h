@@ -85,13 +85,15 @@ protected:
         ASSERT_TRUE(e().scenes().gotoScene(std::string(name), "crossfade")) << name;
         wait(e().scenes().transitionTime() + 100);
     }
-    // Empty stand-ins for scenes not built, recorded in `fuera` when entered.
+    // A stand-in for a scene that is not built yet: entering it records its name.
+    void standIn(const char* name) {
+        if (!e().scenes().hasScene(name))
+            e().scenes().registerScene(name, [this, name](engine::Group&, engine::Owner) { fuera.emplace_back(name); });
+    }
+    // Stand-ins for several scenes at once.
     template <class Names>
     void standIns(const Names& names) {
-        for (const char* name : names)
-            if (!e().scenes().hasScene(name))
-                e().scenes().registerScene(name,
-                                           [this, name](engine::Group&, engine::Owner) { fuera.emplace_back(name); });
+        for (const char* name : names) standIn(name);
     }
     // Sets progress flags to 1 before a scene is entered.
     void flags(std::initializer_list<const char*> names) {

@@ -20,9 +20,7 @@ protected:
         // The house's fixture stands in for the entrance: the garden's own comes back.
         for (const shell::SceneEntry& entry : shell::escenasRegistradas())
             if (entry.name == "E109ENTRADA") e().scenes().registerScene(entry.name, entry.build);
-        for (const char* name : {"E118SENDERO"})
-            if (!shell::existeEscena(name))
-                e().scenes().registerScene(name, [this, name](engine::Group&, engine::Owner) { fuera.emplace_back(name); });
+        standIn("E118SENDERO");
     }
 
     static int held(int id) {
