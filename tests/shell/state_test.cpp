@@ -74,7 +74,6 @@ protected:
     void TearDown() override {
         engine::setLogSink(nullptr);
         std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, ec);
         fs::remove_all(dir, ec);
     }
 
@@ -595,17 +594,18 @@ TEST_F(StateFileTest, WriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(readState().back(), '9');  // nothing after the last value
 }
 
+// Each stops the write where the temporary file is opened, as a folder the
+// game may not write to does (an unwritable folder itself is left out: the
+// root account the tests may run as writes whatever the permissions say).
 struct BrokenFolder {
     const char* name;
     std::function<fs::path(const fs::path& dir)> make;  // returns the documents folder to write to
-    bool skipAsRoot = false;
 };
 
 class FailedWrite : public StateFileTest, public ::testing::WithParamInterface<BrokenFolder> {};
 
 TEST_P(FailedWrite, KeepsTheOldFileAndReportsFailure) {
     const BrokenFolder& c = GetParam();
-    if (c.skipAsRoot && ::geteuid() == 0) GTEST_SKIP() << "root writes whatever the permissions say";
     const std::string old = join(midGame());
     writeState(old);
     const fs::path folder = c.make(dir);
@@ -614,8 +614,6 @@ TEST_P(FailedWrite, KeepsTheOldFileAndReportsFailure) {
     s.set("llaveorot", 1);
     EXPECT_FALSE(salvar(s, folder));
     EXPECT_TRUE(loggedWith("no se pudo guardar"));
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, ec);
     EXPECT_EQ(readState(), old);
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(dir / "datos.txt.tmp")));
 }
@@ -638,13 +636,7 @@ INSTANTIATE_TEST_SUITE_P(
                          std::ofstream(d / "afile") << "x";
                          return d / "afile";
                      }},
-        BrokenFolder{"documents_path_missing", [](const fs::path& d) { return d / "gone"; }},
-        BrokenFolder{"read_only_folder",
-                     [](const fs::path& d) {
-                         fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
-                         return d;
-                     },
-                     true}),
+        BrokenFolder{"documents_path_missing", [](const fs::path& d) { return d / "gone"; }}),
     [](const ::testing::TestParamInfo<BrokenFolder>& p) { return std::string(p.param.name); });
 
 // A write that stops part way (the file-size limit stands in for a full disk,
