@@ -32,10 +32,31 @@ const std::set<std::string, std::less<>> kScenes = {"E000MENU", "E101SALON", "E1
 
 bool knownScene(std::string_view name) { return kScenes.count(name) != 0; }
 
-// The text each saved field has on a fresh start, as the file would hold it.
+// The text each of the 364 saved fields has on a fresh start, as the file
+// holds it: the scene, the language and the music, then 359 flags, clues,
+// slots and visited flags at 0, then the music and sound volumes.
 std::vector<std::string> freshTexts() {
-    std::vector<std::string> t;
-    for (const Field& f : kFields) t.push_back(f.fresh.isText ? std::string(f.fresh.text) : formatNumber(f.fresh.number));
+    std::vector<std::string> t = {"EINTRO", "en", "Audio/intro.mp3"};
+    t.insert(t.end(), 359, "0");
+    t.insert(t.end(), {"0.6", "0.9"});
+    return t;
+}
+
+// Where the fields these tests set stand in the file, counted from 1.
+int positionOf(const std::string& name) {
+    static const std::map<std::string, int> positions = {
+        {"escena", 1},    {"idioma", 2},      {"pista", 3},       {"llaveorot", 4},  {"ppabierta", 5},
+        {"plazulr", 10},  {"pista1a", 180},   {"E101SALONV", 220}, {"E123LAGOV", 249}, {"vmusica", 363},
+        {"vsonido", 364},
+    };
+    if (name.starts_with("slot")) return 199 + std::stoi(name.substr(4));  // slot1 to slot20: 200 to 219
+    return positions.at(name);
+}
+
+// The fresh texts with some fields changed.
+std::vector<std::string> freshWith(const std::map<std::string, std::string>& set) {
+    std::vector<std::string> t = freshTexts();
+    for (const auto& [name, text] : set) t[static_cast<std::size_t>(positionOf(name) - 1)] = text;
     return t;
 }
 
@@ -52,9 +73,7 @@ std::vector<std::string> midGame(std::map<std::string, std::string> overrides = 
         {"slot1", "12"},         {"slot2", "3"},     {"slot3", "40"},    {"E101SALONV", "1"}, {"E123LAGOV", "1"},
         {"vmusica", "0.60"},     {"vsonido", "0.37"}};
     for (auto& [k, v] : overrides) set[k] = v;
-    std::vector<std::string> t = freshTexts();
-    for (auto& [name, text] : set) t[static_cast<std::size_t>(State::field(name)->position - 1)] = text;
-    return t;
+    return freshWith(set);
 }
 
 std::size_t valueCount(const std::string& content) { return explode(", ", content)->size(); }
@@ -589,7 +608,7 @@ TEST_F(StateFileTest, WriteReplacesTheFileAndLeavesNoTemporary) {
     State s;
     s.set("escena", "E123LAGO");
     ASSERT_TRUE(salvar(s, dir));
-    EXPECT_EQ(readState(), s.line());
+    EXPECT_EQ(readState(), join(freshWith({{"escena", "E123LAGO"}})));
     EXPECT_FALSE(fs::exists(dir / "datos.txt.tmp"));
     EXPECT_EQ(readState().back(), '9');  // nothing after the last value
 }
@@ -747,11 +766,11 @@ TEST_F(StateFileTest, SuspendAndExitWriteTheGameState) {
 
     estado().set("escena", "E101SALON");
     eng.systemEvent(engine::SystemEvent::Suspend);
-    EXPECT_EQ(readState(), estado().line());
+    EXPECT_EQ(readState(), join(freshWith({{"escena", "E101SALON"}, {"idioma", "it"}})));
 
     estado().set("slot1", 12);
     eng.systemEvent(engine::SystemEvent::Exit);
-    EXPECT_EQ(readState(), estado().line());
+    EXPECT_EQ(readState(), join(freshWith({{"escena", "E101SALON"}, {"idioma", "it"}, {"slot1", "12"}})));
 
     State reloaded;
     cargarestado(reloaded, file());
