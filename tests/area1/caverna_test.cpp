@@ -178,7 +178,9 @@ TEST_F(Caverna, RockRestoreStepDrawsTheLeverAndArmsWhatIsLeft) {
             EXPECT_EQ(estado().number("palancabt"), 1);
             EXPECT_EQ(estado().number("cascadad"), 1) << "taking the lever back leaves the waterfall stopped";
         }
-        if (r.set.size() == 0) EXPECT_EQ(estado().number("cascadad"), 0) << "a tap on the empty slot stops nothing";
+        if (r.set.size() == 0) {
+            EXPECT_EQ(estado().number("cascadad"), 0) << "a tap on the empty slot stops nothing";
+        }
     }
 }
 

@@ -181,7 +181,9 @@ TEST_F(Jardin, ThePurpleKeyOnTheTableTop) {
         EXPECT_EQ(held(4), r.llave ? 1 : 0);
         EXPECT_EQ(plays("Audio/SItem.wav"), r.llave ? 1 : 0);
         EXPECT_EQ(showing(kDescuidados), r.llave);
-        if (r.llave) EXPECT_EQ(estado().number("llavemt"), 1) << "taking the key notes it";
+        if (r.llave) {
+            EXPECT_EQ(estado().number("llavemt"), 1) << "taking the key notes it";
+        }
         tapAndWait(kAtras);
         EXPECT_EQ(scene(), "E110PUERTA");
         EXPECT_FALSE(drawn("Graficos/e110llave.png"));

@@ -336,7 +336,9 @@ TEST_F(Libros, OpenedBooksRestoreStep) {
         EXPECT_EQ(drawn(r.prop), r.drawnThen);
         audio().clearEvents();
         tap(r.at);
-        if (r.drawnThen) EXPECT_EQ(estado().number(r.flag), 1) << "the tap sets it";
+        if (r.drawnThen) {
+            EXPECT_EQ(estado().number(r.flag), 1) << "the tap sets it";
+        }
         EXPECT_EQ(plays("Audio/SItem.wav"), r.drawnThen ? 1 : 0);
         EXPECT_EQ(held(2), r.drawnThen && std::string(r.scene) == "E108LIBROM" ? 1 : 0);
     }

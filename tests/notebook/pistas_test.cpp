@@ -85,7 +85,9 @@ TEST_F(Pistas, EveryPageHoldsItsHintsCoveredOneUnderAnother) {
             EXPECT_EQ(p.tapa->y, kPrimeraPistaY + kEntrePistas * static_cast<float>(n - pg.primera));
             EXPECT_EQ(p.texto->text(), shell::texto(shell::Clave::calculada("pista" + std::to_string(n))));
             EXPECT_EQ(p.rotulo->text(), "Ver pista " + std::to_string(n));
-            if (const auto it = kTextos.find(n); it != kTextos.end()) EXPECT_EQ(p.texto->text(), it->second);
+            if (const auto it = kTextos.find(n); it != kTextos.end()) {
+                EXPECT_EQ(p.texto->text(), it->second);
+            }
         }
         EXPECT_EQ(todos<engine::Image>(pagina(), [](engine::Image& i) { return i.path() == "Graficos/e00cpista.png"; }).size(),
                   static_cast<std::size_t>(pg.ultima - pg.primera + 1));
