@@ -95,7 +95,7 @@ const bool registered = registrarEscena("KMONOSALA", &KMONOSALA) && registrarEsc
 // Two runs per scene (from a fresh and from a random state). The count keeps
 // the whole monkey within a minute or two under the sanitizers with every
 // area's scenes registered.
-constexpr int kActionsPerRun = 300;
+constexpr int kActionsPerRun = 500;
 // A safety stop for the whole monkey, far above what it takes.
 constexpr double kLimitSeconds = 900;
 
