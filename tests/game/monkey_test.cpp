@@ -107,7 +107,9 @@ std::uint32_t nameHash(std::string_view name) {
 }
 
 // A run's seed: its lowest bit says whether it starts from a random state.
-std::uint32_t seedFor(std::string_view scene, int start) { return (nameHash(scene) & ~1u) | static_cast<std::uint32_t>(start); }
+std::uint32_t seedFor(std::string_view scene, int start) {
+    return (nameHash(scene) & ~1u) | static_cast<std::uint32_t>(start);
+}
 
 // The one run SHARDS_MONKEY="SCENE SEED" asks for, if any.
 struct OnlyRun {
