@@ -174,7 +174,13 @@ TEST_F(Caverna, RockRestoreStepDrawsTheLeverAndArmsWhatIsLeft) {
         wait(3600);
         tap(kPalanca);
         EXPECT_EQ(held(68), r.toma ? 1 : 0);
-        EXPECT_EQ(estado().number("cascadad"), r.set.size() ? 1 : 0);
+        if (r.toma) {
+            EXPECT_EQ(estado().number("palancabt"), 1);
+            EXPECT_EQ(estado().number("cascadad"), 1) << "taking the lever back leaves the waterfall stopped";
+        }
+        if (r.set.size() == 0) {
+            EXPECT_EQ(estado().number("cascadad"), 0) << "a tap on the empty slot stops nothing";
+        }
     }
 }
 

@@ -42,6 +42,8 @@ struct EstanqueRow {
 const EstanqueRow kEstanques[] = {
     {"nothing set", {}, false, false, false, false, "E117TRONCO", ""},
     {"yellow set", {"acolocado"}, true, false, false, false, "E117TRONCO", ""},
+    {"green set", {"vcolocado"}, false, true, false, false, "E117TRONCO", ""},
+    {"red set", {"rcolocado"}, false, false, true, false, "E117TRONCO", ""},
     {"all three set, unsolved", {"acolocado", "vcolocado", "rcolocado"}, true, true, true, false, "E117TRONCO", ""},
     {"solved", {"acolocado", "vcolocado", "rcolocado", "prresuelto"}, true, true, true, true, "E113ESTANQUE",
      "E114HONGO"},

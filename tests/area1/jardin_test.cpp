@@ -114,8 +114,10 @@ TEST_F(Jardin, GardenDoorRestoresFromItsFlags) {
 TEST_F(Jardin, TheSizeOverlayIsNotRestartedBySecondTouch) {
     enter("E110PUERTA");
     tap(kMesa);
+    EXPECT_TRUE(showing(kPequena));
     wait(3000);
     tap(kMesa);
+    EXPECT_TRUE(showing(kPequena));
     wait(2600);  // a restart would keep it until 8500 ms after the first
     EXPECT_FALSE(showing(kPequena));
 }
@@ -179,7 +181,9 @@ TEST_F(Jardin, ThePurpleKeyOnTheTableTop) {
         EXPECT_EQ(held(4), r.llave ? 1 : 0);
         EXPECT_EQ(plays("Audio/SItem.wav"), r.llave ? 1 : 0);
         EXPECT_EQ(showing(kDescuidados), r.llave);
-        EXPECT_EQ(estado().number("llavemt"), 1);
+        if (r.llave) {
+            EXPECT_EQ(estado().number("llavemt"), 1) << "taking the key notes it";
+        }
         tapAndWait(kAtras);
         EXPECT_EQ(scene(), "E110PUERTA");
         EXPECT_FALSE(drawn("Graficos/e110llave.png"));

@@ -524,6 +524,7 @@ TEST_F(ParticlesTest, OneSeedGivesOneEffect) {
         return out;
     };
     const auto a = positions(7);
+    ASSERT_EQ(a.size(), 30u);
     EXPECT_EQ(positions(7), a);
     EXPECT_NE(positions(8), a);
 }
@@ -582,6 +583,7 @@ TEST_F(ParticlesTest, ARedefinedTypeAppliesFromTheNextBirth) {
     frames(30);  // 1333 ms: the small ones died at 600..800 ms
     EXPECT_EQ(fx.bornCount("e"), 13);
     EXPECT_EQ(fx.liveCount("e"), 10);
+    ASSERT_EQ(shown().size(), 10u);
     for (Image* i : shown()) {
         EXPECT_EQ(i->width(), 64);
         EXPECT_EQ(i->blend, BlendMode::Add);
@@ -601,6 +603,7 @@ TEST_F(ParticlesTest, AfterCleanUpEveryNameCanBeUsedAgain) {
     oneEmitter(2, 99999, 0, true, fire);
     frames(30);
     EXPECT_EQ(fx.bornCount("e"), 2);
+    ASSERT_EQ(shown().size(), 2u);
     for (Image* i : shown()) EXPECT_EQ(i->width(), 64);
 }
 

@@ -256,10 +256,14 @@ TEST(Scenes, ASceneCanBeEnteredAgainFromItself) {
     EXPECT_EQ(w.scenes().currentName(), "a");
 }
 
+// Caught half way through a transition, with an overlay, a finger down and a
+// tween running, the engine frees both scenes and all they hold as it goes.
 TEST(Scenes, TheEngineMayGoAwayDuringATransition) {
     auto w = std::make_unique<World>();
+    WeakObject tweened;
     w->extra["a"] = [&](Group& g, Owner) {
         RectShape* r = g.addRect(50, 50);
+        tweened = r->weak_from_this();
         w->engine.tweens().to(r, TweenTo{.x = 400}, {.time = 2000});
     };
     w->scenes().gotoScene("a");
@@ -268,7 +272,16 @@ TEST(Scenes, TheEngineMayGoAwayDuringATransition) {
     w->scenes().showOverlay("menu");
     w->scenes().gotoScene("b", "downFlip");
     w->step(4);
+    ASSERT_TRUE(w->scenes().transitioning());
+    const std::vector<std::pair<const char*, WeakObject>> held = {
+        {"the tweened rectangle", tweened},
+        {"scene a", w->probes["a"].keep},
+        {"scene b", w->probes["b"].keep},
+        {"the overlay", w->probes["menu"].keep},
+    };
+    for (const auto& [what, ref] : held) ASSERT_FALSE(ref.expired()) << what;
     w.reset();
+    for (const auto& [what, ref] : held) EXPECT_TRUE(ref.expired()) << what << " outlived the engine";
 }
 
 struct TriggerCase {

@@ -356,6 +356,9 @@ TEST(TouchFingers, PhasesFollowTheFocusOrAreHitTestedAfresh) {
         {"cancel lets go of the focus", true,
          {{B, 1, 50, 50}, {C, 1, 250, 50}, {M, 1, 250, 50}, {B, 1, 250, 50}},
          {"A:began#1", "A:cancelled#1", "B:moved#1", "B:began#1"}},
+        {"an up or a cancel whose down never came reaches nothing", true,
+         {{E, 1, 50, 50}, {C, 2, 50, 50}, {E, 3, 250, 50}, {B, 4, 250, 50}, {E, 4, 250, 50}},
+         {"B:began#4", "B:ended#4"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,6 +371,20 @@ TEST(TouchFingers, PhasesFollowTheFocusOrAreHitTestedAfresh) {
         });
         for (const Step& s : c.steps) b.touch(s.phase, s.x, s.y, s.id);
         EXPECT_EQ(b.log, c.expected);
+    }
+}
+
+// A stray end (its down fell outside the window, or was lost) is no tap: it
+// is not handled and leaves no finger down behind it.
+TEST(TouchFingers, AnEndWithoutADownIsNotHandledAndLeavesNoFinger) {
+    for (Phase end : {E, C}) {
+        SCOPED_TRACE(phaseName(end));
+        Bench b;
+        b.arm(b.box(b.root.get(), "A", 0, 0));
+        EXPECT_FALSE(b.touch(end, 50, 50, 5));
+        EXPECT_FALSE(b.touches.isDown(5));
+        EXPECT_TRUE(b.touches.fingersDown().empty());
+        EXPECT_TRUE(b.log.empty());
     }
 }
 

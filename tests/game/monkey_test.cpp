@@ -3,14 +3,18 @@
 // leak (the sanitizer build checks), and the state must stay one the game can
 // save and resume: flags 0 or 1, at most 20 items without gaps or repeats, and
 // `escena` naming a scene. Two scenes of the monkey's own use every kit form,
-// so it has work before the areas land. The whole run keeps to a time budget
-// that is shared among the scenes, however many there are.
+// so it has work before the areas land. Each run plays a fixed number of
+// actions on an engine of its own, so its seed alone replays it:
+//   SHARDS_MONKEY="E101SALON 123456" build/tests/game_tests --gtest_filter='Monkey.*'
+// A wall-clock limit only stops a run that hangs or crawls, and fails.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <random>
 #include <set>
@@ -88,16 +92,54 @@ void KMONOMESA(SceneBuilder& s) {
 
 const bool registered = registrarEscena("KMONOSALA", &KMONOSALA) && registrarEscena("KMONOMESA", &KMONOMESA);
 
-// The whole monkey's time, shared among all runs (two per scene).
-constexpr double kBudgetSeconds = 180;
-constexpr int kActionsPerRun = 3000;
+// Two runs per scene (from a fresh and from a random state). The count keeps
+// the whole monkey within a minute or two under the sanitizers with every
+// area's scenes registered.
+constexpr int kActionsPerRun = 500;
+// A safety stop for the whole monkey, far above what it takes.
+constexpr double kLimitSeconds = 900;
+
+// The same on every machine and library, unlike std::hash.
+std::uint32_t nameHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+// A run's seed: its lowest bit says whether it starts from a random state.
+std::uint32_t seedFor(std::string_view scene, int start) {
+    return (nameHash(scene) & ~1u) | static_cast<std::uint32_t>(start);
+}
+
+// The one run SHARDS_MONKEY="SCENE SEED" asks for, if any.
+struct OnlyRun {
+    std::string scene;
+    std::uint32_t seed = 0;
+};
+std::optional<OnlyRun> onlyRun() {
+    const char* v = std::getenv("SHARDS_MONKEY");
+    if (!v || !*v) return std::nullopt;
+    const std::string text(v);
+    const auto space = text.find(' ');
+    if (space == std::string::npos) return OnlyRun{text, 0};
+    return OnlyRun{text.substr(0, space), static_cast<std::uint32_t>(std::stoul(text.substr(space + 1)))};
+}
 
 class Monkey : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(registered);
-        engine::setLogSink([](std::string_view) {});
         folder = std::filesystem::temp_directory_path() / ("shards-monkey-" + std::to_string(::getpid()));
+    }
+    void TearDown() override { stopEngine(); }
+
+    // A new engine with the HUD built and every scene registered, on an empty
+    // documents folder: nothing of an earlier run is left.
+    void startEngine() {
+        stopEngine();
+        engine::setLogSink([](std::string_view) {});
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
         std::filesystem::create_directories(folder);
         auto backend = std::make_unique<engine::HeadlessBackend>();
         eng = std::make_unique<engine::Engine>(std::move(backend));
@@ -117,7 +159,8 @@ public:
         for (const char* name : {"E000MENU", "E000INDICE"})
             if (!eng->scenes().hasScene(name)) eng->scenes().registerScene(name, [](engine::Group&, engine::Owner) {});
     }
-    void TearDown() override {
+    void stopEngine() {
+        if (!eng) return;
         sonidos() = {};
         eng.reset();
         usarMotor(nullptr);
@@ -236,6 +279,23 @@ public:
         EXPECT_TRUE(escena == "EINTRO" || isScene(escena)) << escena;
     }
 
+    // One run: the scene entered from a fresh or a random state, then played.
+    void play(const std::string& scene, std::uint32_t seed) {
+        startEngine();
+        std::mt19937 rng(seed);
+        if (seed & 1u) randomState(rng);
+        else freshState();
+        eng->scenes().gotoScene(scene);
+        for (int i = 0; i < kActionsPerRun; ++i) {
+            act(rng);
+            // Come back now and then to the scene under test.
+            if (i % 100 == 99 && eng->scenes().currentName() != scene) eng->scenes().gotoScene(scene);
+            if (i % 100 == 99) expectValidState("after " + std::to_string(i + 1) + " actions");
+            if (HasFailure()) return;
+        }
+        expectValidState("at the end");
+    }
+
     std::filesystem::path folder;
     std::unique_ptr<engine::Engine> eng;
 };
@@ -243,27 +303,39 @@ public:
 TEST_F(Monkey, EveryRegisteredSceneSurvivesRandomPlay) {
     const auto& scenes = escenasRegistradas();
     ASSERT_FALSE(scenes.empty());
-    const auto perRun = std::chrono::duration<double>(kBudgetSeconds / (2.0 * static_cast<double>(scenes.size())));
+    const std::optional<OnlyRun> only = onlyRun();
+    const auto began = std::chrono::steady_clock::now();
+    int runs = 0;
     for (const SceneEntry& entry : scenes) {
         for (int start = 0; start < 2; ++start) {
-            const std::uint32_t seed = static_cast<std::uint32_t>(std::hash<std::string>{}(entry.name)) + start;
-            SCOPED_TRACE(entry.name + (start ? " from a random state" : " from a fresh state") + ", seed " +
-                         std::to_string(seed));
-            std::mt19937 rng(seed);
-            if (start) randomState(rng);
-            else freshState();
-            eng->scenes().gotoScene(entry.name);
-            const auto began = std::chrono::steady_clock::now();
-            for (int i = 0; i < kActionsPerRun && std::chrono::steady_clock::now() - began < perRun; ++i) {
-                act(rng);
-                // Come back now and then to the scene under test.
-                if (i % 100 == 99 && eng->scenes().currentName() != entry.name) eng->scenes().gotoScene(entry.name);
-                if (i % 100 == 99) expectValidState("after " + std::to_string(i + 1) + " actions");
-                if (HasFailure()) return;
-            }
-            expectValidState("at the end");
+            const std::uint32_t seed = seedFor(entry.name, start);
+            if (only && (only->scene != entry.name || (only->seed != 0 && only->seed != seed))) continue;
+            SCOPED_TRACE(entry.name + (seed & 1u ? " from a random state" : " from a fresh state") + ", seed " +
+                         std::to_string(seed) + "; alone: SHARDS_MONKEY=\"" + entry.name + " " +
+                         std::to_string(seed) + "\"");
+            play(entry.name, seed);
+            ++runs;
+            if (HasFailure()) return;
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            if (seconds > kLimitSeconds)
+                FAIL() << "safety stop after " << seconds << " s and " << runs << " runs: the monkey crawls";
         }
     }
+    EXPECT_GT(runs, 0) << "no scene matches SHARDS_MONKEY";
+}
+
+// A run depends on its seed alone: played twice it ends in the same state,
+// on the same scene, on the same frame.
+TEST_F(Monkey, ASeedReplaysItsRun) {
+    auto ending = [this] {
+        return estado().line() + " | " + eng->scenes().currentName() + " | " + std::to_string(eng->clock().frame());
+    };
+    const std::uint32_t seed = seedFor("KMONOSALA", 1);
+    play("KMONOSALA", seed);
+    const std::string first = ending();
+    play("KMONOMESA", seedFor("KMONOMESA", 0));  // something else between
+    play("KMONOSALA", seed);
+    EXPECT_EQ(ending(), first);
 }
 
 }  // namespace

@@ -58,6 +58,18 @@ TEST_F(Notas, OneClueFlagAtATimeShowsExactlyItsSketch) {
     }
 }
 
+// Page 2's picture is its own: with its clue noted every other page keeps
+// the blank notes picture.
+TEST_F(Notas, OnlyPageTwoTakesThePictureOfItsClue) {
+    shell::estado().set("pista2a", 1);
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        entrar(nombre(n));
+        ASSERT_TRUE(fondoDePagina());
+        EXPECT_EQ(fondoDePagina()->path(), n == 2 ? "Graficos/EGUIA002.jpg" : "Graficos/E000GUIA.jpg");
+    }
+}
+
 TEST_F(Notas, ANewGameShowsNineBlankPages) {
     for (int n = 1; n <= kPaginasDeNotas; ++n) {
         SCOPED_TRACE(n);

@@ -173,7 +173,8 @@ TEST_F(Mapas, TheBackButtonLeadsToTheOverviewWithNothingOfTheMapLeft) {
 class Resumen : public Libreta {
 protected:
     engine::Text* aviso() {
-        auto t = todos<engine::Text>(pagina(), [](engine::Text& x) { return x.text() == shell::texto("area"); });
+        auto t = todos<engine::Text>(pagina(),
+                                     [](engine::Text& x) { return x.text() == "Todavía no has estado en esta zona."; });
         return t.size() == 1 ? t.front() : nullptr;
     }
     engine::RectShape* banda() {

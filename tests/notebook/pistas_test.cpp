@@ -1,4 +1,5 @@
 // The hint level list and the five hint pages with their covers.
+#include <map>
 #include <string>
 
 #include "engine/widgets.h"
@@ -59,6 +60,16 @@ protected:
     }
 };
 
+// A few hints as the text table words them in Spanish, the fixture's language.
+const std::map<int, std::string> kTextos = {
+    {1, "Toca la mesita de la parte de abajo del salón y recoge la llave de oro. No insistas con las puertas grandes: "
+        "no se abren con ninguna llave."},
+    {12, "El paso de arriba de la cueva de la cascada lleva al bosque. Desde el lago, el camino de abajo a la derecha "
+         "lleva a la aldea."},
+    {55, "Tras el espejo reparado hay cuatro pasillos de puertas: elige la tercera, luego la primera, después la "
+         "segunda y por último la cuarta. Las demás te devuelven a otros lugares."},
+};
+
 TEST_F(Pistas, EveryPageHoldsItsHintsCoveredOneUnderAnother) {
     for (const PaginaDePistas& pg : kPaginasDePistas) {
         SCOPED_TRACE(pg.escena);
@@ -73,7 +84,10 @@ TEST_F(Pistas, EveryPageHoldsItsHintsCoveredOneUnderAnother) {
             esperaTapada(p);
             EXPECT_EQ(p.tapa->y, kPrimeraPistaY + kEntrePistas * static_cast<float>(n - pg.primera));
             EXPECT_EQ(p.texto->text(), shell::texto(shell::Clave::calculada("pista" + std::to_string(n))));
-            EXPECT_EQ(p.rotulo->text(), shell::texto("mostrar") + " " + std::to_string(n));
+            EXPECT_EQ(p.rotulo->text(), "Ver pista " + std::to_string(n));
+            if (const auto it = kTextos.find(n); it != kTextos.end()) {
+                EXPECT_EQ(p.texto->text(), it->second);
+            }
         }
         EXPECT_EQ(todos<engine::Image>(pagina(), [](engine::Image& i) { return i.path() == "Graficos/e00cpista.png"; }).size(),
                   static_cast<std::size_t>(pg.ultima - pg.primera + 1));

@@ -6,9 +6,12 @@
 #   ARGS      more arguments, separated by "|"
 #   EXPECTED  the exit status that must come back
 #   ERROR     a regular expression the run's stderr must match
+#   LOG       a regular expression the run's output (stdout, then stderr) must match
 #   FILES     "|"-separated files under OUT that must exist and not be empty
 #   ABSENT    "|"-separated files under OUT that must not exist
 #   CONTENT   FILE=REGEX: a file under OUT whose text must match
+#   PIXELS    "|"-separated checks of saved shots, each "FILE X Y W H has|lacks RRGGBB"
+#             (FILE under OUT, the rectangle in output pixels), run by PROBE
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 
@@ -31,6 +34,9 @@ if(NOT rc STREQUAL "${EXPECTED}")
 endif()
 if(DEFINED ERROR AND NOT err MATCHES "${ERROR}")
   message(FATAL_ERROR "stderr does not match: ${ERROR}")
+endif()
+if(DEFINED LOG AND NOT "${out}${err}" MATCHES "${LOG}")
+  message(FATAL_ERROR "the output does not match: ${LOG}")
 endif()
 if(DEFINED FILES)
   string(REPLACE "|" ";" files "${FILES}")
@@ -61,4 +67,16 @@ if(DEFINED CONTENT)
   if(NOT text MATCHES "${pattern}")
     message(FATAL_ERROR "${name} does not match ${pattern}:\n${text}")
   endif()
+endif()
+if(DEFINED PIXELS)
+  string(REPLACE "|" ";" checks "${PIXELS}")
+  foreach(check IN LISTS checks)
+    separate_arguments(words UNIX_COMMAND "${check}")
+    list(POP_FRONT words shot)
+    execute_process(COMMAND "${PROBE}" "${OUT}/${shot}" ${words}
+                    RESULT_VARIABLE probe ERROR_VARIABLE why)
+    if(NOT probe EQUAL 0)
+      message(FATAL_ERROR "pixels: ${check}\n${why}")
+    endif()
+  endforeach()
 endif()

@@ -45,6 +45,28 @@ const char* const kStandIns[] = {"EINTRO", "E305CHIMENEA", "EGPISTAS"};
 
 constexpr const char* kBoton = "Audio/SBoton.wav";
 
+// The front end's captions in each language, as the text table gives them.
+struct Rotulos {
+    const char* idioma;
+    const char* continuar;
+    const char* nuevo;
+    const char* opciones;
+    const char* sidioma;
+    const char* reiniciar;
+};
+const Rotulos kRotulos[] = {
+    {"es", "Seguir", "Nuevo juego", "Opciones", "Idioma", "Reiniciar"},
+    {"en", "Continue", "New game", "Options", "Language", "Restart"},
+    {"fr", "Suite", "Nouvelle partie", "Options", "Langue", "Recommencer"},
+    {"it", "Continua", "Nuova partita", "Opzioni", "Lingua", "Ricomincia"},
+};
+const Rotulos& rotulos(std::string_view idioma) {
+    for (const Rotulos& r : kRotulos)
+        if (idioma == r.idioma) return r;
+    ADD_FAILURE() << "no captions for " << idioma;
+    return kRotulos[0];
+}
+
 DisplayObject* findIn(DisplayObject* obj, std::string_view name) {
     if (!obj) return nullptr;
     if (obj->name == name) return obj;
@@ -200,7 +222,7 @@ TEST_F(FrontEnd, TitlePromptPulsesOutInOneAndAHalfSecondsAndBackInOne) {
     ASSERT_EQ(e().scenes().currentName(), kEscenaTitulo);
     auto* prompt = as<engine::Text>("aviso");
     ASSERT_NE(prompt, nullptr);
-    EXPECT_EQ(prompt->text(), texto("Toque la pantalla para continuar", "es"));
+    EXPECT_EQ(prompt->text(), "TOQUE LA PANTALLA PARA COMENZAR");
     struct Case {
         double at;
         float alpha;
@@ -251,9 +273,9 @@ TEST_F(FrontEnd, MenuFirstButtonAndCaptionsFollowTheSavedSceneAndLanguage) {
         EXPECT_EQ(get("rotulo nuevo")->isVisible, !c.continues && !english);
         EXPECT_EQ(get("rotulo opciones")->isVisible, !english);
         EXPECT_EQ(get("rotulo ayuda")->isVisible, !english);
-        EXPECT_EQ(as<engine::Text>("rotulo continuar")->text(), "(" + texto("continuar", c.idioma) + ")");
-        EXPECT_EQ(as<engine::Text>("rotulo nuevo")->text(), texto("nuevo", c.idioma));
-        EXPECT_EQ(as<engine::Text>("rotulo opciones")->text(), texto("opciones", c.idioma));
+        EXPECT_EQ(as<engine::Text>("rotulo continuar")->text(), "(" + std::string(rotulos(c.idioma).continuar) + ")");
+        EXPECT_EQ(as<engine::Text>("rotulo nuevo")->text(), rotulos(c.idioma).nuevo);
+        EXPECT_EQ(as<engine::Text>("rotulo opciones")->text(), rotulos(c.idioma).opciones);
     }
 }
 
@@ -517,10 +539,10 @@ TEST_F(FrontEnd, OptionsTitleOnlyOutsideEnglish) {
             EXPECT_EQ(title, nullptr);
         } else {
             ASSERT_NE(title, nullptr);
-            EXPECT_EQ(title->text(), texto("opciones", idioma));
+            EXPECT_EQ(title->text(), rotulos(idioma).opciones);
         }
-        EXPECT_EQ(as<engine::PushButton>("idioma")->label(), texto("sidioma", idioma));
-        EXPECT_EQ(as<engine::PushButton>("reiniciar")->label(), texto("reiniciar", idioma));
+        EXPECT_EQ(as<engine::PushButton>("idioma")->label(), rotulos(idioma).sidioma);
+        EXPECT_EQ(as<engine::PushButton>("reiniciar")->label(), rotulos(idioma).reiniciar);
     }
 }
 
@@ -565,9 +587,9 @@ protected:
 
 TEST_F(ResetTest, AlertAsksWithTheResetTexts) {
     const engine::Alert* a = e().system().pendingAlert();
-    EXPECT_EQ(a->title, texto("reiniciar", "it"));
-    EXPECT_EQ(a->message, texto("eliminar", "it"));
-    EXPECT_EQ(a->buttons, (std::vector<std::string>{texto("cancelar", "it"), "OK"}));
+    EXPECT_EQ(a->title, "Ricomincia");
+    EXPECT_EQ(a->message, "Tutti i tuoi progressi verranno cancellati. Vuoi ricominciare?");
+    EXPECT_EQ(a->buttons, (std::vector<std::string>{"Annulla", "OK"}));
     EXPECT_EQ(e().scenes().currentName(), kEscenaOpciones);  // the button kept its touch from the picture
 }
 
@@ -637,7 +659,7 @@ TEST_F(FrontEnd, EachLanguageButtonSetsItsCodeSilentlyAndTheMenuFollows) {
         EXPECT_EQ(runningEffect(), "crossfade");
         EXPECT_FALSE(fs::exists(data() / "datos.txt"));  // saved with the next write only
         wait(1800);
-        EXPECT_EQ(as<engine::Text>("rotulo nuevo")->text(), texto("nuevo", c.button));
+        EXPECT_EQ(as<engine::Text>("rotulo nuevo")->text(), rotulos(c.button).nuevo);
     }
 }
 

@@ -440,14 +440,14 @@ TEST_F(HudTest, TappingAnIconSelectsItAndNamesIt) {
     EXPECT_FLOAT_EQ(parts->selector->x, icon(7)->x);
     EXPECT_FLOAT_EQ(parts->selector->y, icon(7)->y);
     EXPECT_LT(parts->ginventario->indexOf(parts->selector), parts->ginventario->indexOf(icon(7)));
-    EXPECT_EQ(parts->nombre->text(), traducciones().texto("Roca Verde", "es"));
+    EXPECT_EQ(parts->nombre->text(), "Roca verde");
     EXPECT_TRUE(parts->nombre->isVisible);
     EXPECT_EQ(sceneTouches, 0);
 
     // The name is looked up at each selection, in the language of that moment.
     estado().set("idioma", "en");
     tapOn(icon(12));
-    EXPECT_EQ(parts->nombre->text(), traducciones().texto("Madero", "en"));
+    EXPECT_EQ(parts->nombre->text(), "Log");
     EXPECT_EQ(inventario::slot(), 1);
 }
 

@@ -1,6 +1,8 @@
 // Scene construction with its variants, props, the touch rules through kit
 // zones, exits, the leave sequence, the back button and the end-all.
 
+#include <numeric>
+
 #include "tests/shell/kit_test_fixture.h"
 
 namespace shell::kittest {
@@ -542,13 +544,26 @@ TEST_F(KitTest, NothingOfADisposedSceneIsTouchedAfterwards) {
         s.every(50, [&s, boat] { s.tween(boat, {.x = 250}, {.time = 100, .sets = "llavemt"}); });
     });
     plain("KQUIET");
-    for (int round = 0; round < 3; ++round) {
-        enter("KBUSY");
-        frames(40);
-        EXPECT_EQ(current(), "KQUIET");
-    }
+    // What runs while the quiet scene shows, before and after each busy visit.
+    auto running = [this] {
+        return std::vector<std::size_t>{eng->timers().count(), eng->tweens().count(), eng->frameListeners().count(),
+                                        eng->shakeListeners().count()};
+    };
+    auto total = [](const std::vector<std::size_t>& v) { return std::accumulate(v.begin(), v.end(), std::size_t{0}); };
+    enter("KQUIET");
     frames(60);
-    SUCCEED();
+    const std::vector<std::size_t> quiet = running();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        eng->scenes().gotoScene("KBUSY");
+        frames(3);
+        ASSERT_EQ(current(), "KBUSY");
+        EXPECT_GT(total(running()), total(quiet) + 5) << "the busy scene runs its loops, messages, timers and tweens";
+        frames(53);
+        EXPECT_EQ(current(), "KQUIET");
+        frames(60);
+        EXPECT_EQ(running(), quiet) << "timers, tweens, frame and shake listeners";
+    }
 }
 
 }  // namespace

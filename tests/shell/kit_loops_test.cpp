@@ -1,5 +1,6 @@
 // The five motion loops sampled at given times, ambience loops and scene sounds.
 
+#include <algorithm>
 #include <numbers>
 
 #include "tests/shell/kit_test_fixture.h"
@@ -281,9 +282,18 @@ TEST_F(KitTest, LoopsGoOnWithoutAnObjectTheSceneRemoved) {
     oar->removeSelf();
     frame2->removeSelf();
     const float before = rope->rotation;
-    frames(90);  // several legs and cycles later
+    // Several legs and cycles later the rope still swings and the third frame
+    // still comes and goes (watched from after the cycle that began before the removal).
+    frames(20);
+    float lowest = 1, highest = 0;
+    for (int f = 0; f < 70; ++f) {
+        frames(1);
+        lowest = std::min(lowest, frame3->alpha);
+        highest = std::max(highest, frame3->alpha);
+    }
     EXPECT_NE(rope->rotation, before);
-    EXPECT_GE(frame3->alpha, 0.0f);
+    EXPECT_LT(lowest, 0.1f);
+    EXPECT_GT(highest, 0.9f);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(KitTest, AMessageIsABlackBandAndATextFromTheTable) {
     EXPECT_EQ(band->fill.r + band->fill.g + band->fill.b, 0);
     EXPECT_FLOAT_EQ(band->alpha, 0);
     engine::Text* text = m->text();
-    EXPECT_EQ(text->text(), texto("No funciona", "en"));
+    EXPECT_EQ(text->text(), "This is not the right key");
     EXPECT_FLOAT_EQ(text->x, 240);
     EXPECT_FLOAT_EQ(text->y, 64);
     EXPECT_EQ(text->style().font, fuente);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -259,15 +260,43 @@ TEST_F(StartupTest, SavedGameComesBackWithItsInventoryAndTheHudHidden) {
     EXPECT_FLOAT_EQ(inventario::ObtenerImagen(40)->x, -1);
 }
 
+// The file as written: its values in order (the scene first, the sound volume 364th).
+std::vector<std::string> savedValues(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> values;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = content.find(", ", from);
+        values.push_back(content.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) return values;
+        from = comma + 2;
+    }
+}
+
 TEST_F(StartupTest, SuspendAndExitWriteTheStateFile) {
     start();
+    estado().set("idioma", "fr");
     estado().set("llaveorot", 1);
     engine_->systemEvent(engine::SystemEvent::Suspend);
-    std::ifstream in(dir / "datos.txt", std::ios::binary);
-    ASSERT_TRUE(in) << "written on suspend";
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, estado().line());
+    ASSERT_TRUE(fs::exists(dir / "datos.txt")) << "written on suspend";
+    std::vector<std::string> v = savedValues(dir / "datos.txt");
+    ASSERT_EQ(v.size(), 364u);
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 5),
+              (std::vector<std::string>{"EINTRO", "fr", "Audio/intro.mp3", "1", "0"}));
+    EXPECT_EQ(v[199], "0");  // slot1
+    EXPECT_EQ(v[362], "0.6");
+    EXPECT_EQ(v[363], "0.9");
+
+    // Play goes on after the resume; the exit writes it again.
+    estado().set("escena", "E000MENU");
+    estado().set("slot1", 12);
+    engine_->systemEvent(engine::SystemEvent::Exit);
+    v = savedValues(dir / "datos.txt");
+    ASSERT_EQ(v.size(), 364u);
+    EXPECT_EQ(v[0], "E000MENU");
+    EXPECT_EQ(v[3], "1");
+    EXPECT_EQ(v[199], "12");
 }
 
 }  // namespace

@@ -32,10 +32,31 @@ const std::set<std::string, std::less<>> kScenes = {"E000MENU", "E101SALON", "E1
 
 bool knownScene(std::string_view name) { return kScenes.count(name) != 0; }
 
-// The text each saved field has on a fresh start, as the file would hold it.
+// The text each of the 364 saved fields has on a fresh start, as the file
+// holds it: the scene, the language and the music, then 359 flags, clues,
+// slots and visited flags at 0, then the music and sound volumes.
 std::vector<std::string> freshTexts() {
-    std::vector<std::string> t;
-    for (const Field& f : kFields) t.push_back(f.fresh.isText ? std::string(f.fresh.text) : formatNumber(f.fresh.number));
+    std::vector<std::string> t = {"EINTRO", "en", "Audio/intro.mp3"};
+    t.insert(t.end(), 359, "0");
+    t.insert(t.end(), {"0.6", "0.9"});
+    return t;
+}
+
+// Where the fields these tests set stand in the file, counted from 1.
+int positionOf(const std::string& name) {
+    static const std::map<std::string, int> positions = {
+        {"escena", 1},    {"idioma", 2},      {"pista", 3},       {"llaveorot", 4},  {"ppabierta", 5},
+        {"plazulr", 10},  {"pista1a", 180},   {"E101SALONV", 220}, {"E123LAGOV", 249}, {"vmusica", 363},
+        {"vsonido", 364},
+    };
+    if (name.starts_with("slot")) return 199 + std::stoi(name.substr(4));  // slot1 to slot20: 200 to 219
+    return positions.at(name);
+}
+
+// The fresh texts with some fields changed.
+std::vector<std::string> freshWith(const std::map<std::string, std::string>& set) {
+    std::vector<std::string> t = freshTexts();
+    for (const auto& [name, text] : set) t[static_cast<std::size_t>(positionOf(name) - 1)] = text;
     return t;
 }
 
@@ -52,9 +73,7 @@ std::vector<std::string> midGame(std::map<std::string, std::string> overrides = 
         {"slot1", "12"},         {"slot2", "3"},     {"slot3", "40"},    {"E101SALONV", "1"}, {"E123LAGOV", "1"},
         {"vmusica", "0.60"},     {"vsonido", "0.37"}};
     for (auto& [k, v] : overrides) set[k] = v;
-    std::vector<std::string> t = freshTexts();
-    for (auto& [name, text] : set) t[static_cast<std::size_t>(State::field(name)->position - 1)] = text;
-    return t;
+    return freshWith(set);
 }
 
 std::size_t valueCount(const std::string& content) { return explode(", ", content)->size(); }
@@ -74,7 +93,6 @@ protected:
     void TearDown() override {
         engine::setLogSink(nullptr);
         std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, ec);
         fs::remove_all(dir, ec);
     }
 
@@ -523,6 +541,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"zero_filled_after_a_crash", std::string(1500, '\0'), LoadOutcome::Replaced, true, true,
                 {{"escena", "EINTRO"}},
                 {}},
+        BadFile{"another_programs_file_in_capitals", "DATOS, 1, 2, 3", LoadOutcome::Replaced, true, true,
+                {{"escena", "EINTRO"}, {"idioma", "es"}},
+                {}},
+        BadFile{"another_programs_file_starting_with_digits", "2024, E101SALON, es", LoadOutcome::Replaced, true, true,
+                {{"escena", "EINTRO"}},
+                {}},
+        BadFile{"a_scene_like_name_in_mixed_case", "Escena, es, Audio/intro.mp3", LoadOutcome::Replaced, true, true,
+                {{"escena", "EINTRO"}},
+                {}},
         BadFile{"binary_after_a_scene_name", "E101SALON, \x01\x02\xff\xfe", LoadOutcome::Replaced, true, true, {}, {}},
         BadFile{"far_too_large", "E101SALON" + std::string(70000, ' '), LoadOutcome::Replaced, true, true, {}, {}},
         BadFile{"folder_named_datos_txt", "", LoadOutcome::Replaced, true, true, {{"escena", "EINTRO"}}, {}, true},
@@ -581,22 +608,23 @@ TEST_F(StateFileTest, WriteReplacesTheFileAndLeavesNoTemporary) {
     State s;
     s.set("escena", "E123LAGO");
     ASSERT_TRUE(salvar(s, dir));
-    EXPECT_EQ(readState(), s.line());
+    EXPECT_EQ(readState(), join(freshWith({{"escena", "E123LAGO"}})));
     EXPECT_FALSE(fs::exists(dir / "datos.txt.tmp"));
     EXPECT_EQ(readState().back(), '9');  // nothing after the last value
 }
 
+// Each stops the write where the temporary file is opened, as a folder the
+// game may not write to does (an unwritable folder itself is left out: the
+// root account the tests may run as writes whatever the permissions say).
 struct BrokenFolder {
     const char* name;
     std::function<fs::path(const fs::path& dir)> make;  // returns the documents folder to write to
-    bool skipAsRoot = false;
 };
 
 class FailedWrite : public StateFileTest, public ::testing::WithParamInterface<BrokenFolder> {};
 
 TEST_P(FailedWrite, KeepsTheOldFileAndReportsFailure) {
     const BrokenFolder& c = GetParam();
-    if (c.skipAsRoot && ::geteuid() == 0) GTEST_SKIP() << "root writes whatever the permissions say";
     const std::string old = join(midGame());
     writeState(old);
     const fs::path folder = c.make(dir);
@@ -605,8 +633,6 @@ TEST_P(FailedWrite, KeepsTheOldFileAndReportsFailure) {
     s.set("llaveorot", 1);
     EXPECT_FALSE(salvar(s, folder));
     EXPECT_TRUE(loggedWith("no se pudo guardar"));
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, ec);
     EXPECT_EQ(readState(), old);
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(dir / "datos.txt.tmp")));
 }
@@ -629,13 +655,7 @@ INSTANTIATE_TEST_SUITE_P(
                          std::ofstream(d / "afile") << "x";
                          return d / "afile";
                      }},
-        BrokenFolder{"documents_path_missing", [](const fs::path& d) { return d / "gone"; }},
-        BrokenFolder{"read_only_folder",
-                     [](const fs::path& d) {
-                         fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
-                         return d;
-                     },
-                     true}),
+        BrokenFolder{"documents_path_missing", [](const fs::path& d) { return d / "gone"; }}),
     [](const ::testing::TestParamInfo<BrokenFolder>& p) { return std::string(p.param.name); });
 
 // A write that stops part way (the file-size limit stands in for a full disk,
@@ -746,11 +766,11 @@ TEST_F(StateFileTest, SuspendAndExitWriteTheGameState) {
 
     estado().set("escena", "E101SALON");
     eng.systemEvent(engine::SystemEvent::Suspend);
-    EXPECT_EQ(readState(), estado().line());
+    EXPECT_EQ(readState(), join(freshWith({{"escena", "E101SALON"}, {"idioma", "it"}})));
 
     estado().set("slot1", 12);
     eng.systemEvent(engine::SystemEvent::Exit);
-    EXPECT_EQ(readState(), estado().line());
+    EXPECT_EQ(readState(), join(freshWith({{"escena", "E101SALON"}, {"idioma", "it"}, {"slot1", "12"}})));
 
     State reloaded;
     cargarestado(reloaded, file());

@@ -251,13 +251,13 @@ TEST_F(TablaDelJuego, LookupsFollowTheCurrentLanguage) {
     EXPECT_EQ(shell::texto("Toque la pantalla para continuar"), "TOUCH THE SCREEN TO START");
     idioma = "es";
     EXPECT_EQ(shell::texto("Toque la pantalla para continuar"), "TOQUE LA PANTALLA PARA COMENZAR");
-    std::set<std::string> nuevo;
-    for (std::string_view l : shell::kIdiomasDelJuego) {
+    const std::pair<const char*, const char*> nuevo[] = {
+        {"es", "Nuevo juego"}, {"en", "New game"}, {"fr", "Nouvelle partie"}, {"it", "Nuova partita"}};
+    for (const auto& [l, esperado] : nuevo) {
+        SCOPED_TRACE(l);
         idioma = l;
-        nuevo.insert(shell::texto("nuevo"));
-        EXPECT_EQ(shell::texto("nuevo"), shell::texto("nuevo", l));
+        EXPECT_EQ(shell::texto("nuevo"), esperado);
     }
-    EXPECT_EQ(nuevo.size(), 4u);
 }
 
 TEST_F(TablaDelJuego, TheKeyWithALeadingBlankIsFoundOnlyWithIt) {
@@ -265,18 +265,25 @@ TEST_F(TablaDelJuego, TheKeyWithALeadingBlankIsFoundOnlyWithIt) {
     const std::string sinBlanco(conBlanco.substr(1));
     const Traducciones& t = shell::traducciones();
     ASSERT_NE(t.celda(conBlanco, "es"), nullptr);
-    EXPECT_EQ(shell::texto(conBlanco, "es"), *t.celda(conBlanco, "es"));
-    EXPECT_NE(shell::texto(conBlanco, "es"), conBlanco);
+    EXPECT_EQ(shell::texto(conBlanco, "es"), "¿Qué significarán estos números?");
     EXPECT_EQ(t.celda(sinBlanco, "es"), nullptr);
     EXPECT_EQ(t.texto(sinBlanco, "es"), sinBlanco);
     EXPECT_EQ(lineas.size(), 1u);
 }
 
 TEST_F(TablaDelJuego, KeysFormedWhileRunningAreCheckedByTheLookup) {
-    for (int n : {1, 12, 55}) {
+    const std::pair<int, const char*> pistas[] = {
+        {1, "Tocca il tavolino in basso nel salone e prendi la chiave d’oro. Lascia perdere i portoni: nessuna chiave "
+            "li apre."},
+        {12, "Il passaggio in alto nella grotta della cascata porta al bosco. Dal lago, il sentiero in basso a destra "
+             "porta al villaggio."},
+        {55, "Dietro lo specchio riparato ci sono quattro corridoi di porte: scegli la terza, poi la prima, poi la "
+             "seconda e infine la quarta. Le altre ti rimandano altrove."},
+    };
+    for (const auto& [n, esperado] : pistas) {
         const std::string clave = "pista" + std::to_string(n);
         SCOPED_TRACE(clave);
-        EXPECT_NE(shell::texto(Clave::calculada(clave), "it"), clave);
+        EXPECT_EQ(shell::texto(Clave::calculada(clave), "it"), esperado);
     }
     EXPECT_EQ(lineas, std::vector<std::string>{});
     const std::string fuera = "pista56";
