@@ -132,15 +132,7 @@ TEST_F(ScriptTest, MalformedLinesExitTwoNamingTheLineBeforeAnythingRuns) {
         {"expect channel 33 playing", 1, "expect channel 33 playing", "channel must be"},
         {"expect channel 0 playing", 1, "expect channel 0 playing", "channel must be"},
         {"expect channel 3 loud", 1, "expect channel 3 loud", "playing or silent"},
-        // Counts and times past what a test can mean would run for ever or overflow.
-        {"drag 0 0 1 1 2147483647", 1, "drag 0 0 1 1 2147483647", "from 1 to 1000"},
-        {"drag 0 0 1 1 1001", 1, "drag 0 0 1 1 1001", "from 1 to 1000"},
-        {"drag 0 0 1 1 99999999999", 1, "drag 0 0 1 1 99999999999", "step count"},
-        {"wait 600001", 1, "wait 600001", "ten minutes"},
-        {"wait 1e300", 1, "wait 1e300", "ten minutes"},
-        {"tap 1e300 5", 1, "tap 1e300 5", "coordinate must lie from -10000 to 10000"},
-        {"down 1 0 -10000.5", 1, "down 1 0 -10000.5", "coordinate"},
-        {"drag 0 0 20000 1", 1, "drag 0 0 20000 1", "coordinate"},
+
         // Line numbers count comments and blank lines; the comment is not quoted.
         {"\n# setting up\n\ntap 1 1\n  bogus line  # here", 5, "bogus line", "unknown command \"bogus\""},
         // The bad line is found even after a check that would fail.
@@ -160,6 +152,42 @@ TEST_F(ScriptTest, MalformedLinesExitTwoNamingTheLineBeforeAnythingRuns) {
         EXPECT_TRUE(seen.empty());
     }
     EXPECT_TRUE(events.empty()) << "a malformed script sends no exit event";
+}
+
+// Counts and times past what a test can mean would run for ever or overflow;
+// they are refused as the script is read, so nothing here ever plays.
+TEST(ScriptBounds, CountsTimesAndPointsPastWhatATestCanMeanAreMalformed) {
+    struct Case {
+        const char* line;
+        const char* why;  // null: the line is taken
+    };
+    const Case cases[] = {
+        {"drag 0 0 1 1 2147483647", "the step count must be a whole number from 1 to 1000"},
+        {"drag 0 0 1 1 1001", "from 1 to 1000"},
+        {"drag 0 0 1 1 99999999999", "step count"},
+        {"drag 0 0 1 1 1000", nullptr},
+        {"wait 600001", "a wait cannot be longer than ten minutes"},
+        {"wait 1e300", "ten minutes"},
+        {"wait 600000", nullptr},
+        {"tap 1e300 5", "a coordinate must lie from -10000 to 10000"},
+        {"down 1 0 -10000.5", "coordinate"},
+        {"move 1 -1e39 0", "coordinate"},
+        {"drag 0 0 20000 1", "coordinate"},
+        {"tap -10000 10000", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Script script;
+        const auto problem = parseScript(c.line, "t.txt", script);
+        if (!c.why) {
+            EXPECT_FALSE(problem) << problem->message;
+            continue;
+        }
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->message.rfind(std::string("t.txt:1: malformed line: ") + c.line + " (", 0), 0u)
+            << problem->message;
+        EXPECT_NE(problem->message.find(c.why), std::string::npos) << problem->message;
+    }
 }
 
 TEST_F(ScriptTest, CommentsBlankLinesAndSpacingAreIgnored) {
@@ -370,7 +398,7 @@ TEST_F(ScriptTest, OnlyASmallRegularFileIsReadAsAScript) {
     const Case cases[] = {
         {"/nonexistent/dir/script.txt", "cannot read the script (No such file or directory)"},
         {dir.path().string(), "cannot read the script (a folder, not a regular file)"},
-        {"/dev/zero", "cannot read the script (not a regular file)"},
+        {"/dev/null", "cannot read the script (not a regular file)"},
         {(dir.path() / "pipe.txt").string(), "cannot read the script (not a regular file)"},
         {big.string(), "cannot read the script (larger than 1048576 bytes)"},
         {ok.string(), nullptr},

@@ -437,8 +437,8 @@ TEST_F(FrontEnd, EmptyOrUnusableSettingsOpenNothingAndAreLogged) {
     }
 }
 
-// Only a small regular file is read: a device or a pipe under the name would
-// exhaust memory or hang the first tap on a link; a large file is not ours.
+// Only a small regular file is read: a device (the zero device exhausted
+// memory) or a pipe (it hung the first tap on a link) is not; nor is a large file.
 TEST_F(FrontEnd, SettingsThatAreNoSmallFileAreLoggedAndOpenNothing) {
     const fs::path settings = dir / "assets" / std::string(kArchivoEnlaces);
     std::string large = "web = https://maker.example/\n";
@@ -450,7 +450,7 @@ TEST_F(FrontEnd, SettingsThatAreNoSmallFileAreLoggedAndOpenNothing) {
     };
     std::unique_ptr<NamedPipe> pipe;
     const Case cases[] = {
-        {"the zero device", [&] { fs::create_symlink("/dev/zero", settings); }, "(not a regular file)"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", settings); }, "(not a regular file)"},
         {"a named pipe", [&] { pipe = std::make_unique<NamedPipe>(settings); }, "(not a regular file)"},
         {"a folder", [&] { fs::create_directories(settings); }, "(a folder, not a regular file)"},
         {"a file past the cap", [&] { writeSettings(large); }, "(larger than 8192 bytes)"},
