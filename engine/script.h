@@ -13,6 +13,9 @@
 //   shot FILE
 // Every input command is followed by one frame. The commands that touch the
 // game's state go through ScriptGame, which the game's shell implements.
+// Counts, times and points are held to what a test can mean (drags of 1 to
+// 1000 steps, waits up to ten minutes, points within 10,000 units); anything
+// past them makes the line malformed.
 
 #include <iosfwd>
 #include <map>
