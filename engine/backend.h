@@ -37,8 +37,9 @@ public:
     virtual void attach(Engine& engine) { engine_ = &engine; }
     // Draws the stage as the frame to show (and to save with saveFrame).
     virtual void render(const Group& stage, bool debugView) = 0;
-    // Writes the last drawn frame as a PNG; false on failure.
-    virtual bool saveFrame(const std::string& path) = 0;
+    // Writes the last drawn frame as a PNG; false, with the reason in `why`
+    // when given, unless every byte reached the file.
+    virtual bool saveFrame(const std::string& path, std::string* why = nullptr) = 0;
     // The audio device to play through (a recording one when there is no sound).
     virtual std::unique_ptr<AudioDevice> makeAudioDevice() = 0;
     // The shell for alerts and opening addresses.

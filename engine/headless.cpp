@@ -34,13 +34,12 @@ void HeadlessBackend::render(const Group& stage, bool debugView) {
     canvas_->drawFrame(stage, debugView && engine_ ? engine_->touches().touchables() : std::vector<DisplayObject*>{});
 }
 
-bool HeadlessBackend::saveFrame(const std::string& path) {
-    if (!surface_) return false;
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        logLine("headless: cannot write " + path + ": " + IMG_GetError());
-        return false;
-    }
-    return true;
+bool HeadlessBackend::saveFrame(const std::string& path, std::string* why) {
+    std::string problem = "no frame has been drawn";
+    if (surface_ && writePng(surface_, path, problem)) return true;
+    logLine("headless: cannot write " + path + ": " + problem);
+    if (why) *why = problem;
+    return false;
 }
 
 Color HeadlessBackend::pixel(int x, int y) const {

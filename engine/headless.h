@@ -25,7 +25,7 @@ public:
     ~HeadlessBackend() override;
 
     void render(const Group& stage, bool debugView) override;
-    bool saveFrame(const std::string& path) override;
+    bool saveFrame(const std::string& path, std::string* why = nullptr) override;
     std::unique_ptr<AudioDevice> makeAudioDevice() override;
     SystemShell& shell() override { return shell_; }
     bool realTime() const override { return false; }

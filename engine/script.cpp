@@ -4,13 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "engine/audio.h"
 #include "engine/backend.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/system.h"
 #include "engine/timing.h"
 
@@ -18,8 +17,13 @@ namespace engine {
 
 namespace {
 
-// Longest wait a script may ask for (a day): keeps frame counts in range.
-constexpr double kLongestWaitMs = 24.0 * 60 * 60 * 1000;
+// What a test can mean: waits up to ten minutes, drags of up to a thousand
+// steps, points within 10,000 units of the content area (its margins and far
+// beyond), scripts up to a mebibyte. Anything past these is a typing slip.
+constexpr double kLongestWaitMs = 10.0 * 60 * 1000;
+constexpr int kMostDragSteps = 1000;
+constexpr double kFarthestPoint = 10000;
+constexpr std::size_t kLargestScript = 1024 * 1024;
 constexpr int kMaxFinger = 10;
 
 struct Token {
@@ -73,7 +77,8 @@ struct Malformed {
 
 class LineParser {
 public:
-    LineParser(std::string_view line, ScriptCommand& out) : line_(line), tokens_(tokenize(line)), out_(out) {}
+    LineParser(std::string_view line, ScriptCommand& out, const ScriptGame* game)
+        : line_(line), tokens_(tokenize(line)), out_(out), game_(game) {}
 
     void parse() {
         const std::string_view cmd = tokens_[0].text;
@@ -98,7 +103,8 @@ public:
             out_.number = 10;
             if (tokens_.size() == 6) {
                 const auto n = readInt(tokens_[5].text);
-                if (!n || *n < 1) throw Malformed{"the step count must be a whole number of at least 1"};
+                if (!n || *n < 1 || *n > kMostDragSteps)
+                    throw Malformed{"the step count must be a whole number from 1 to " + std::to_string(kMostDragSteps)};
                 out_.number = *n;
             }
         } else if (cmd == "wait") {
@@ -106,7 +112,7 @@ public:
             out_.op = ScriptOp::Wait;
             const double ms = number(1);
             if (ms < 0) throw Malformed{"a wait cannot be negative"};
-            if (ms > kLongestWaitMs) throw Malformed{"a wait cannot be longer than a day"};
+            if (ms > kLongestWaitMs) throw Malformed{"a wait cannot be longer than ten minutes (600000 ms)"};
             out_.number = framesForWait(ms);
         } else if (cmd == "shake" || cmd == "suspend" || cmd == "quit") {
             args(0, std::string(cmd));
@@ -122,6 +128,8 @@ public:
             out_.op = ScriptOp::Set;
             out_.name = tokens_[1].text;
             out_.value = rest(2);
+            if (game_)
+                if (const std::optional<std::string> why = game_->refusesValue(out_.name, out_.value)) throw Malformed{*why};
         } else if (cmd == "give" || cmd == "enter" || cmd == "select") {
             args(1, std::string(cmd) + (cmd == "enter" ? " NAME" : " ID"));
             out_.op = cmd == "give" ? ScriptOp::Give : cmd == "enter" ? ScriptOp::Enter : ScriptOp::Select;
@@ -183,7 +191,14 @@ private:
         if (!v) throw Malformed{"\"" + std::string(tokens_[i].text) + "\" is not a number"};
         return *v;
     }
-    Point point(std::size_t i) { return {static_cast<float>(number(i)), static_cast<float>(number(i + 1))}; }
+    double coordinate(std::size_t i) {
+        const double v = number(i);
+        if (std::fabs(v) > kFarthestPoint)
+            throw Malformed{"a coordinate must lie from -" + std::to_string(static_cast<int>(kFarthestPoint)) + " to " +
+                            std::to_string(static_cast<int>(kFarthestPoint))};
+        return v;
+    }
+    Point point(std::size_t i) { return {static_cast<float>(coordinate(i)), static_cast<float>(coordinate(i + 1))}; }
     int finger(std::size_t i) {
         const auto v = readInt(tokens_[i].text);
         if (!v || *v < 1 || *v > kMaxFinger)
@@ -195,6 +210,7 @@ private:
     std::string_view line_;
     std::vector<Token> tokens_;
     ScriptCommand& out_;
+    const ScriptGame* game_;
 };
 
 std::string locate(const std::string& file, int line) { return file + ":" + std::to_string(line) + ": "; }
@@ -216,7 +232,8 @@ int framesForWait(double ms) {
     return static_cast<int>(std::ceil(ms * kFramesPerSecond / 1000.0 - 1e-9));
 }
 
-std::optional<ScriptProblem> parseScript(std::string_view source, const std::string& file, Script& out) {
+std::optional<ScriptProblem> parseScript(std::string_view source, const std::string& file, Script& out,
+                                         const ScriptGame* game) {
     out.file = file;
     out.commands.clear();
     int lineNo = 0;
@@ -234,7 +251,7 @@ std::optional<ScriptProblem> parseScript(std::string_view source, const std::str
         cmd.line = lineNo;
         cmd.source = std::string(line);
         try {
-            LineParser(line, cmd).parse();
+            LineParser(line, cmd, game).parse();
         } catch (const Malformed& m) {
             return ScriptProblem{lineNo, locate(file, lineNo) + "malformed line: " + cmd.source + " (" + m.why + ")"};
         }
@@ -249,6 +266,10 @@ ScriptGame::~ScriptGame() = default;
 
 ScriptFailure ScriptGame::setField(const std::string&, const std::string&) {
     return std::string("set: ") + kNoGame;
+}
+
+std::optional<std::string> ScriptGame::refusesValue(const std::string&, const std::string&) const {
+    return std::nullopt;
 }
 
 ScriptFailure ScriptGame::give(const std::string&) { return std::string("give: ") + kNoGame; }
@@ -386,7 +407,8 @@ ScriptFailure ScriptRunner::execute(const ScriptCommand& c, bool& stop) {
             std::error_code ec;
             if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
             engine_.render();
-            if (!engine_.backend().saveFrame(path.string())) return "shot: cannot write " + path.string();
+            std::string why;
+            if (!engine_.backend().saveFrame(path.string(), &why)) return "shot: cannot write " + path.string() + ": " + why;
             return std::nullopt;
         }
         default: return check(c);
@@ -436,7 +458,7 @@ ScriptFailure ScriptRunner::check(const ScriptCommand& c) {
 int runScript(Engine& engine, std::string_view source, const std::string& file, std::ostream& errors,
               ScriptOptions options) {
     Script script;
-    if (auto problem = parseScript(source, file, script)) {
+    if (auto problem = parseScript(source, file, script, options.game)) {
         errors << problem->message << std::endl;
         return kScriptMalformed;
     }
@@ -445,14 +467,12 @@ int runScript(Engine& engine, std::string_view source, const std::string& file, 
 }
 
 int runScriptFile(Engine& engine, const std::string& path, std::ostream& errors, ScriptOptions options) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors << path << ": cannot read the script" << std::endl;
+    const SmallFile f = readSmallFile(path, kLargestScript);
+    if (f.outcome != SmallFile::Outcome::Read) {
+        errors << path << ": cannot read the script (" << f.problem << ")" << std::endl;
         return kScriptMalformed;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runScript(engine, text.str(), path, errors, std::move(options));
+    return runScript(engine, f.text, path, errors, std::move(options));
 }
 
 }  // namespace engine

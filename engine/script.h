@@ -13,6 +13,9 @@
 //   shot FILE
 // Every input command is followed by one frame. The commands that touch the
 // game's state go through ScriptGame, which the game's shell implements.
+// Counts, times and points are held to what a test can mean (drags of 1 to
+// 1000 steps, waits up to ten minutes, points within 10,000 units); anything
+// past them makes the line malformed.
 
 #include <iosfwd>
 #include <map>
@@ -69,9 +72,13 @@ struct ScriptProblem {
 // Frames a wait of `ms` lasts: rounded up to whole frames (0 for 0).
 int framesForWait(double ms);
 
+class ScriptGame;
+
 // Parses a whole script; returns the first malformed line, if any (then `out`
-// is left incomplete and must not be played).
-std::optional<ScriptProblem> parseScript(std::string_view source, const std::string& file, Script& out);
+// is left incomplete and must not be played). With a game, a `set` value the
+// game can never store makes its line malformed.
+std::optional<ScriptProblem> parseScript(std::string_view source, const std::string& file, Script& out,
+                                         const ScriptGame* game = nullptr);
 
 // What a game hook returns: nothing on success, else what failed.
 using ScriptFailure = std::optional<std::string>;
@@ -84,6 +91,9 @@ public:
     virtual ~ScriptGame();
     // `set FIELD VALUE`: changes a state field.
     virtual ScriptFailure setField(const std::string& field, const std::string& value);
+    // Why `set FIELD VALUE` could never be stored, asked as the script is read
+    // (the line is then malformed); nothing when it can be.
+    virtual std::optional<std::string> refusesValue(const std::string& field, const std::string& value) const;
     // `give ID`: adds an item as picking it up does.
     virtual ScriptFailure give(const std::string& item);
     // `enter NAME`: changes to the scene with "crossfade" (the game first
@@ -144,8 +154,9 @@ private:
 int runScript(Engine& engine, std::string_view source, const std::string& file, std::ostream& errors,
               ScriptOptions options = {});
 
-// Reads the script file and plays it as runScript does; an unreadable file is
-// reported and gives kScriptMalformed.
+// Reads the script file and plays it as runScript does. Anything but a
+// regular file of at most a mebibyte (a folder, a device, a pipe) is reported
+// and gives kScriptMalformed.
 int runScriptFile(Engine& engine, const std::string& path, std::ostream& errors, ScriptOptions options = {});
 
 }  // namespace engine

@@ -4,12 +4,19 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/assets.h"
 #include "engine/display.h"
@@ -22,6 +29,9 @@ namespace {
 constexpr const char* kFallbackFamily = "DejaVu Sans";
 constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr std::uint64_t kTextKeepFrames = 90;
+// The largest picture side handed to a renderer that names no limit of its own
+// (the game's largest, a map at "@2", is under half of it).
+constexpr int kLargestTexture = 4096;
 
 std::map<std::string, std::vector<std::string>>& aliases() {
     static std::map<std::string, std::vector<std::string>> a;
@@ -127,6 +137,67 @@ void useCanvasForMeasuring(SdlCanvas* canvas) {
     setTextMeasurer(canvas ? &measureWithCanvas : nullptr);
 }
 
+// ---------------------------------------------------------------- PNG files
+
+namespace {
+
+// A write-only SDL stream that grows a byte string: the PNG is made whole in
+// memory first, so that writing it to the file is one checked step.
+SDL_RWops* memoryWriter(std::string& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* r) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(r->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+        const auto end = static_cast<Sint64>(static_cast<std::string*>(r->hidden.unknown.data1)->size());
+        // Only telling where the end is: the writer appends and never goes back.
+        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return end;
+        return SDL_SetError("a PNG in memory cannot seek");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* r, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(r->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* r) -> int {
+        SDL_FreeRW(r);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+bool writePng(SDL_Surface* surface, const std::string& path, std::string& why) {
+    std::string png;
+    SDL_RWops* rw = memoryWriter(png);
+    if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0 || png.empty()) {
+        why = std::string("cannot encode the PNG: ") + IMG_GetError();
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    int err = 0;
+    std::string_view rest = png;
+    while (!rest.empty() && err == 0) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) err = n < 0 ? errno : EIO;
+        else rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0) return true;
+    why = std::strerror(err);
+    // A half-written picture would pass for a shot; a device at the path stays.
+    if (regular) ::unlink(path.c_str());
+    return false;
+}
+
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : r_(renderer) {
     initMediaLibraries();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
@@ -190,7 +261,7 @@ void SdlCanvas::endFrame() {
     }
 }
 
-SdlCanvas::Picture& SdlCanvas::picture(std::string_view path) {
+SdlCanvas::Picture& SdlCanvas::picture(std::string_view path, Size display) {
     if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
     Picture pic;
     SDL_Surface* s = nullptr;
@@ -206,18 +277,76 @@ SdlCanvas::Picture& SdlCanvas::picture(std::string_view path) {
         if (!s) logOnce("picture-bad:" + std::string(path),
                         "graphics: cannot decode picture " + std::string(path) + ": " + IMG_GetError());
     }
+    bool refused = false;  // logged as such by fitForUse
     if (s) {
-        pic.texture = SDL_CreateTextureFromSurface(r_, s);
-        pic.w = s->w;
-        pic.h = s->h;
-        SDL_FreeSurface(s);
+        const int loadedW = s->w, loadedH = s->h;
+        SDL_Surface* fitted = fitForUse(s, path, display);  // frees `s` when it makes another or refuses
+        refused = fitted == nullptr;
+        if (fitted) {
+            pic.texture = SDL_CreateTextureFromSurface(r_, fitted);
+            pic.w = fitted->w;
+            pic.h = fitted->h;
+            // A scaled copy stays as the pixels masks read, which the file's are not.
+            if (pic.w != loadedW || pic.h != loadedH) pic.pixels = fitted;
+            else SDL_FreeSurface(fitted);
+        }
     }
     if (!pic.texture) {
         pic.missing = true;
-        logOnce("picture-missing:" + std::string(path),
-                "graphics: missing picture " + std::string(path) + " (drawn as a placeholder)");
+        if (!refused)
+            logOnce("picture-missing:" + std::string(path),
+                    "graphics: missing picture " + std::string(path) + " (drawn as a placeholder)");
     }
     return pictures_.emplace(std::string(path), pic).first->second;
+}
+
+// ---------------------------------------------------------------- oversized pictures
+
+namespace {
+
+// A side of a picture for its use: kept while it is at most twice the "@2"
+// size (four times the display size) and within what the renderer takes,
+// otherwise the "@2" size, which is all any output shows of it.
+int fittedSide(int have, float display, int largest) {
+    const bool farTooLarge = display > 0 && static_cast<float>(have) > 4 * display;
+    if (!farTooLarge && have <= largest) return have;
+    const int atTwo = display > 0 ? static_cast<int>(std::ceil(2 * display)) : largest;
+    return std::clamp(atTwo, 1, largest);
+}
+
+}  // namespace
+
+SDL_Surface* SdlCanvas::fitForUse(SDL_Surface* s, std::string_view path, Size display) {
+    // SDL's software renderer (the headless one, and the window's fallback)
+    // crashes drawing a texture far taller than the place it fills, and no
+    // renderer takes one past its limits; the software one names none.
+    SDL_RendererInfo info{};
+    int largest = kLargestTexture;
+    if (SDL_GetRendererInfo(r_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+        largest = std::min(info.max_texture_width, info.max_texture_height);
+    const int w = fittedSide(s->w, display.w, largest), h = fittedSide(s->h, display.h, largest);
+    if (w == s->w && h == s->h) return s;
+
+    const std::string size = std::to_string(s->w) + "x" + std::to_string(s->h);
+    const std::string use = display.w > 0 && display.h > 0
+                                ? "its use at " + std::to_string(static_cast<int>(std::ceil(display.w))) + "x" +
+                                      std::to_string(static_cast<int>(std::ceil(display.h)))
+                                : "what the renderer takes";
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out && SDL_SoftStretchLinear(s, nullptr, out, nullptr) == 0) {
+        logOnce("picture-scaled:" + std::string(path), "graphics: picture " + std::string(path) + " is " + size +
+                                                           ", far larger than " + use + "; scaled down to " +
+                                                           std::to_string(w) + "x" + std::to_string(h));
+        SDL_FreeSurface(s);
+        return out;
+    }
+    logOnce("picture-refused:" + std::string(path), "graphics: picture " + std::string(path) + " is " + size +
+                                                        ", far larger than " + use +
+                                                        ", and cannot be scaled down (" + SDL_GetError() +
+                                                        "); drawn as a placeholder");
+    if (out) SDL_FreeSurface(out);
+    SDL_FreeSurface(s);
+    return nullptr;
 }
 
 Point SdlCanvas::toWindow(const Affine& world, Point local) const { return lb_.toWindow(world.apply(local)); }
@@ -233,7 +362,9 @@ void SdlCanvas::quad(SDL_Texture* tex, const Point c[4], const float uv[4], Colo
 }
 
 void SdlCanvas::image(const ImageDraw& d) {
-    Picture& pic = picture(d.path);
+    // A sheet's frames are cut from its declared size; without one its use is unknown.
+    const Size use = d.source ? d.sheetSize : Size{std::fabs(d.local.w), std::fabs(d.local.h)};
+    Picture& pic = picture(d.path, use);
     if (pic.missing) {
         placeholder(d);
         return;

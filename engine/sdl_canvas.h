@@ -77,7 +77,10 @@ private:
         std::string params;
     };
 
-    Picture& picture(std::string_view path);
+    // The picture loaded for a use of `display` content units (0 when unknown),
+    // scaled down first when it is far larger than that or than the renderer takes.
+    Picture& picture(std::string_view path, Size display = {});
+    SDL_Surface* fitForUse(SDL_Surface* s, std::string_view path, Size display);
     TTF_Font* font(const std::string& family, int pixelSize);
     TextTexture* textTexture(const TextStyle& style, std::string_view text, int pixelSize);
     void quad(SDL_Texture* tex, const Point corners[4], const float uv[4], Color c, float alpha);
@@ -101,5 +104,10 @@ void useCanvasForMeasuring(SdlCanvas* canvas);
 
 // Initialises SDL_image and SDL_ttf once per process (safe to call again).
 bool initMediaLibraries();
+
+// Writes a surface as a PNG file; false with the reason in `why` unless every
+// byte reached the file (a full disk, a file-size limit, a missing folder). A
+// regular file left half-written is removed.
+bool writePng(SDL_Surface* surface, const std::string& path, std::string& why);
 
 }  // namespace engine

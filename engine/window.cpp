@@ -63,15 +63,21 @@ void WindowBackend::render(const Group& stage, bool debugView) {
     canvas_->drawFrame(stage, debugView && engine_ ? engine_->touches().touchables() : std::vector<DisplayObject*>{});
 }
 
-bool WindowBackend::saveFrame(const std::string& path) {
-    if (!renderer_) return false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
+bool WindowBackend::saveFrame(const std::string& path, std::string* why) {
+    std::string problem = "no window";
+    bool ok = false;
+    if (renderer_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!s) problem = SDL_GetError();
+        else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0)
+            problem = SDL_GetError();
+        else
+            ok = writePng(s, path, problem);
+        if (s) SDL_FreeSurface(s);
+    }
+    if (!ok && why) *why = problem;
     return ok;
 }
 

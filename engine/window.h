@@ -29,7 +29,7 @@ public:
     bool ok() const { return renderer_ != nullptr; }
 
     void render(const Group& stage, bool debugView) override;
-    bool saveFrame(const std::string& path) override;
+    bool saveFrame(const std::string& path, std::string* why = nullptr) override;
     std::unique_ptr<AudioDevice> makeAudioDevice() override;
     SystemShell& shell() override { return shell_; }
     void pumpEvents() override;

@@ -7,15 +7,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <utility>
 
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "shell/game.h"
@@ -542,15 +541,18 @@ Enlaces leerEnlaces(std::string_view texto) {
 }
 
 Enlaces cargarEnlaces() {
-    std::ifstream in(engine::assetPath(kArchivoEnlaces), std::ios::binary);
-    if (!in) {
+    const engine::SmallFile f = engine::readSmallFile(engine::assetPath(kArchivoEnlaces), kEnlacesMaximo);
+    if (f.outcome == engine::SmallFile::Outcome::Missing) {
         engine::logOnce("enlaces sin archivo", "enlaces: no hay " + std::string(kArchivoEnlaces) +
                                                    "; la tienda y los enlaces del menu no abren nada");
         return {};
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    return leerEnlaces(s.str());
+    if (f.outcome == engine::SmallFile::Outcome::Refused) {
+        engine::logOnce("enlaces rechazado", "links: " + std::string(kArchivoEnlaces) + " is not read (" + f.problem +
+                                                 "); the menu's store and link buttons open nothing");
+        return {};
+    }
+    return leerEnlaces(f.text);
 }
 
 }  // namespace shell

@@ -42,12 +42,15 @@ struct Enlaces {
 
 // The settings file, looked up in the folder of the game's pictures and sounds.
 inline constexpr std::string_view kArchivoEnlaces = "enlaces.ini";
+// A few store ids and addresses fit in far less; anything larger is not ours.
+inline constexpr std::size_t kEnlacesMaximo = 8 * 1024;
 
 // Reads settings text: "clave = valor" lines, blank lines and lines starting
 // with '#' skipped; unknown keys and lines without '=' are logged and skipped.
 Enlaces leerEnlaces(std::string_view texto);
 
-// The settings file's values; all empty (logged once) when there is no file.
+// The settings file's values; all empty (logged once) when there is no file,
+// or when what stands there is no regular file of at most kEnlacesMaximo bytes.
 Enlaces cargarEnlaces();
 
 }  // namespace shell

@@ -14,6 +14,7 @@
 #include "engine/particles.h"
 #include "engine/sdl_canvas.h"
 #include "shell/hud.h"
+#include "shell/kit.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "shell/texts.h"
@@ -118,8 +119,10 @@ void arrancar(engine::Engine& engine) {
     });
 
     // 9: the state, and its writing on suspend and exit.
+    // A saved game resumes only in a game scene that records its own name: a
+    // notebook page or a front-end screen named there would strand the player.
     cargarestado(engine.system(), [&escenas](std::string_view name) {
-        return existeEscena(name) || escenas.hasScene(std::string(name));
+        return escenaReanudable(name) && (existeEscena(name) || escenas.hasScene(std::string(name)));
     });
     registrarAlsuspender(engine);
 

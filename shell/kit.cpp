@@ -126,7 +126,25 @@ Target byFlag(std::string flag, std::string ifSet, std::string otherwise) {
     }));
 }
 
+// ------------------------------------------------------------ scenes a saved game resumes in
+
+namespace {
+// The form of every scene the kit builds, by name: which scenes are the game's.
+std::map<std::string, Form, std::less<>>& kitForms() {
+    static std::map<std::string, Form, std::less<>> forms;
+    return forms;
+}
+}  // namespace
+
+bool escenaReanudable(std::string_view scene) {
+    const auto it = kitForms().find(scene);
+    return it != kitForms().end() && it->second == Form::Scene && variantOf(scene).escena == kOwn;
+}
+
+// ------------------------------------------------------------ registration
+
 engine::SceneFactory kitScene(std::string name, std::function<void(SceneBuilder&)> build, Form form) {
+    kitForms()[name] = form;
     return [name = std::move(name), build = std::move(build), form](engine::Group& group, engine::Owner owner) {
         if (!hayMotor()) {
             engine::logOnce("kit:sin-motor", "kit: la escena " + name + " se construyo sin motor; queda vacia");

@@ -429,6 +429,12 @@ struct Variant {
 };
 Variant variantOf(std::string_view scene, Form form = Form::Scene);
 
+// Whether a saved `escena` may name the scene: a game scene built by the kit
+// whose construction writes its own name there. Notebook pages, front-end
+// screens, the introduction screens that write "EINTRO", the pedestals that
+// keep the cell's name and the epilogue never stand in the state file.
+bool escenaReanudable(std::string_view scene);
+
 // Ambience loops outlive scenes; these work from anywhere.
 void startAmbience(std::string_view path, int channel);
 void stopAmbience(int channel);

@@ -54,6 +54,19 @@ engine::ScriptFailure JuegoScript::setField(const std::string& field, const std:
     return std::nullopt;
 }
 
+std::optional<std::string> JuegoScript::refusesValue(const std::string&, const std::string& value) const {
+    if (value.find(kStateSeparator) != std::string::npos)
+        return "a value cannot hold \"" + std::string(kStateSeparator) + "\", which separates the state file's values";
+    const bool control = std::any_of(value.begin(), value.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 0x20 || c == 0x7f;
+    });
+    if (control) return std::string("a value cannot hold control characters");
+    if (value.size() > kLongestStateValue)
+        return "a value cannot be longer than " + std::to_string(kLongestStateValue) + " characters";
+    return std::nullopt;
+}
+
 engine::ScriptFailure JuegoScript::give(const std::string& item) {
     const std::optional<int> id = itemId(item);
     if (!id) return notAnItem("give", item);

@@ -2,6 +2,7 @@
 // The game's side of the headless scripts: set-up commands that reach the game
 // state and the inventory, and checks that read them back.
 
+#include <optional>
 #include <string>
 
 #include "engine/script.h"
@@ -12,6 +13,9 @@ class JuegoScript : public engine::ScriptGame {
 public:
     // `set FIELD VALUE`: the field becomes the value (a number when it reads as one).
     engine::ScriptFailure setField(const std::string& field, const std::string& value) override;
+    // A value the state file cannot hold: one with its separator ", ", a
+    // control character, or longer than its longest field.
+    std::optional<std::string> refusesValue(const std::string& field, const std::string& value) const override;
     // `give ID`: adds the item as a pick-up does; fails when the inventory refuses it.
     engine::ScriptFailure give(const std::string& item) override;
     // `enter NAME`: leaves as a scene does (effects cleared, bar closed) and

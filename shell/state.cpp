@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSeparator = ", ";
+constexpr std::string_view kSeparator = kStateSeparator;
 constexpr std::string_view kTempName = "datos.txt.tmp";
 constexpr std::string_view kAsideName = "datos.txt.bad";
 // A full file is under 2 KB; anything far larger is not ours.
@@ -51,7 +51,7 @@ Value freshValue(const Field& f) {
 // The game writes a scene name first: "E" and capitals or digits. A file that
 // starts otherwise is not a state file.
 bool looksLikeSceneName(std::string_view s) {
-    if (s.empty() || s.size() > 40 || s[0] != 'E') return false;
+    if (s.empty() || s.size() > kLongestStateValue || s[0] != 'E') return false;
     return std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
@@ -263,7 +263,8 @@ void State::takePieces(const std::vector<std::string_view>& pieces, const SceneE
             case FieldKind::Scene: {
                 const std::string name = v.text();
                 if (name != "EINTRO" && sceneExists && !sceneExists(name)) {
-                    report("estado: la escena " + inQuotes(name) + " no existe; se vuelve a EINTRO");
+                    report("state: the saved scene " + inQuotes(name) +
+                           " is no game scene to resume in; the game starts from EINTRO");
                     v = Value("EINTRO");
                 }
                 break;
@@ -368,7 +369,11 @@ bool salvar(const State& state, const fs::path& folder) {
     const fs::path target = folder / kStateFileName;
     const std::string content = state.line();
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever stands at the temporary name (a link planted there, a hard link
+    // to another file, a left-over) is removed, never written through; the new
+    // file is made afresh and a link put back meanwhile makes the open fail.
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail("crear " + std::string(kTempName) + ": " + errnoText(errno));
     auto abandon = [&](const std::string& what, int err) {
         ::unlink(temp.c_str());

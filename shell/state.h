@@ -23,6 +23,10 @@ class Engine;
 namespace shell {
 
 inline constexpr std::string_view kStateFileName = "datos.txt";
+// What joins the values in the file: no value may hold it.
+inline constexpr std::string_view kStateSeparator = ", ";
+// The longest value the file holds sensibly (scene names are the longest).
+inline constexpr std::size_t kLongestStateValue = 40;
 // The one music track; `pista` is kept in the file but never picks another.
 inline constexpr std::string_view kMusicFile = "Audio/intro.mp3";
 // Item ids run from 1 to 68; 0 is an empty slot.
@@ -73,7 +77,8 @@ std::string gameLanguage(std::string_view deviceLocale);
 // True for the four language codes the game's texts exist in.
 bool isGameLanguage(std::string_view code);
 
-// Whether a scene of that name exists; a load never resumes in another.
+// Whether a saved game may resume in the scene of that name; a load never
+// resumes in another.
 using SceneExists = std::function<bool(std::string_view)>;
 
 // The two resets; they differ only in the music volume they set.
@@ -127,7 +132,7 @@ private:
 struct StateFile {
     std::filesystem::path folder;                 // the documents folder
     std::function<std::string()> deviceLanguage;  // the device locale, asked only for a fresh state
-    SceneExists sceneExists;                      // empty: every scene-like name is kept
+    SceneExists sceneExists;                      // the scenes a game resumes in; empty: every scene-like name is kept
 };
 
 enum class LoadOutcome {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -450,6 +451,56 @@ TEST_F(RenderTest, AMaskedPictureFollowsAChangeOfOutputScale) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(out);
+}
+
+// ---------------------------------------------------------------- oversized pictures
+
+struct OversizedCase {
+    const char* name;
+    int w, h;          // the picture file's size
+    float useW, useH;  // the size it is shown at
+    int outW, outH;    // the output
+    const char* logged;  // what its one log line ends with; "" when it is taken as it is
+};
+
+// The software renderer crashed on the first three as they were; every one is
+// drawn as its picture (not a placeholder) and logged once when scaled.
+TEST_F(RenderTest, PicturesFarLargerThanTheirUseAreScaledDownOnceAtLoad) {
+    const std::vector<OversizedCase> cases = {
+        {"tall_strip_as_the_screen", 64, 2463, 568, 384, 480, 320, "is 64x2463, far larger than its use at 568x384; "
+                                                                   "scaled down to 64x768"},
+        {"huge_square_as_the_screen", 2500, 2500, 568, 384, 480, 320, "scaled down to 1136x768"},
+        {"tall_strip_on_a_large_output", 64, 2463, 300, 200, 960, 640, "scaled down to 64x400"},
+        {"huge_square_as_a_button", 2500, 2500, 58, 58, 480, 320, "scaled down to 116x116"},
+        {"wider_than_any_texture", 6000, 8, 2000, 8, 480, 320, "scaled down to 4000x8"},
+        {"sharp_art_at_twice_its_use", 1136, 768, 568, 384, 480, 320, ""},
+        {"four_times_its_use", 256, 256, 64, 64, 480, 320, ""},
+    };
+    TempDir dir;
+    ASSERT_FALSE(dir.path.empty());
+    setAssetRoot(dir.path.string());
+    for (const OversizedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string(c.name) + ".png";
+        ASSERT_TRUE(writePng(dir.path / file, c.w, c.h, Color{255, 0, 0, 255}, Color{255, 0, 0, 255}));
+        HeadlessBackend hb(c.outW, c.outH);
+        auto root = std::make_shared<Group>();
+        Image* img = root->addImage(file, c.useW, c.useH);
+        img->x = 240;
+        img->y = 160;
+        lines.clear();
+        hb.render(*root, false);
+        hb.render(*root, false);
+        EXPECT_TRUE(isRed(at(hb, {240, 160}))) << describe(at(hb, {240, 160}));
+        const Point nearLeftEdge{std::max(2.0f, 240 - c.useW / 2 + 2), 160};
+        EXPECT_TRUE(isRed(at(hb, nearLeftEdge))) << describe(at(hb, nearLeftEdge));
+        if (*c.logged) {
+            ASSERT_EQ(linesMentioning(file), 1);
+            EXPECT_NE(lines.back().find(c.logged), std::string::npos) << lines.back();
+        } else {
+            EXPECT_EQ(linesMentioning(file), 0);
+        }
+    }
 }
 
 }  // namespace

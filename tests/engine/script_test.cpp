@@ -14,6 +14,7 @@
 #include "engine/headless.h"
 #include "engine/log.h"
 #include "engine/testscene.h"
+#include "tests/files_fixture.h"
 
 namespace engine {
 namespace {
@@ -131,6 +132,7 @@ TEST_F(ScriptTest, MalformedLinesExitTwoNamingTheLineBeforeAnythingRuns) {
         {"expect channel 33 playing", 1, "expect channel 33 playing", "channel must be"},
         {"expect channel 0 playing", 1, "expect channel 0 playing", "channel must be"},
         {"expect channel 3 loud", 1, "expect channel 3 loud", "playing or silent"},
+
         // Line numbers count comments and blank lines; the comment is not quoted.
         {"\n# setting up\n\ntap 1 1\n  bogus line  # here", 5, "bogus line", "unknown command \"bogus\""},
         // The bad line is found even after a check that would fail.
@@ -150,6 +152,42 @@ TEST_F(ScriptTest, MalformedLinesExitTwoNamingTheLineBeforeAnythingRuns) {
         EXPECT_TRUE(seen.empty());
     }
     EXPECT_TRUE(events.empty()) << "a malformed script sends no exit event";
+}
+
+// Counts and times past what a test can mean would run for ever or overflow;
+// they are refused as the script is read, so nothing here ever plays.
+TEST(ScriptBounds, CountsTimesAndPointsPastWhatATestCanMeanAreMalformed) {
+    struct Case {
+        const char* line;
+        const char* why;  // null: the line is taken
+    };
+    const Case cases[] = {
+        {"drag 0 0 1 1 2147483647", "the step count must be a whole number from 1 to 1000"},
+        {"drag 0 0 1 1 1001", "from 1 to 1000"},
+        {"drag 0 0 1 1 99999999999", "step count"},
+        {"drag 0 0 1 1 1000", nullptr},
+        {"wait 600001", "a wait cannot be longer than ten minutes"},
+        {"wait 1e300", "ten minutes"},
+        {"wait 600000", nullptr},
+        {"tap 1e300 5", "a coordinate must lie from -10000 to 10000"},
+        {"down 1 0 -10000.5", "coordinate"},
+        {"move 1 -1e39 0", "coordinate"},
+        {"drag 0 0 20000 1", "coordinate"},
+        {"tap -10000 10000", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Script script;
+        const auto problem = parseScript(c.line, "t.txt", script);
+        if (!c.why) {
+            EXPECT_FALSE(problem) << problem->message;
+            continue;
+        }
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->message.rfind(std::string("t.txt:1: malformed line: ") + c.line + " (", 0), 0u)
+            << problem->message;
+        EXPECT_NE(problem->message.find(c.why), std::string::npos) << problem->message;
+    }
 }
 
 TEST_F(ScriptTest, CommentsBlankLinesAndSpacingAreIgnored) {
@@ -196,7 +234,8 @@ TEST_F(ScriptTest, DragSendsItsStepsOnePerFrameAlongTheLine) {
         const char* script;
         int steps;
     };
-    const Case cases[] = {{"drag 0 0 100 50", 10}, {"drag 0 0 100 50 1", 1}, {"drag 0 0 100 50 4", 4}};
+    const Case cases[] = {
+        {"drag 0 0 100 50", 10}, {"drag 0 0 100 50 1", 1}, {"drag 0 0 100 50 4", 4}, {"drag 0 0 100 50 1000", 1000}};
     addProbe();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -341,10 +380,43 @@ TEST_F(ScriptTest, GameCommandsFailClearlyWithoutAGame) {
     }
 }
 
-TEST_F(ScriptTest, UnreadableScriptFileIsMalformed) {
-    std::ostringstream err;
-    EXPECT_EQ(runScriptFile(engine, "/nonexistent/dir/script.txt", err), kScriptMalformed);
-    EXPECT_NE(err.str().find("/nonexistent/dir/script.txt"), std::string::npos);
+TEST_F(ScriptTest, OnlyASmallRegularFileIsReadAsAScript) {
+    ScratchDir dir;
+    const fs::path big = dir.path() / "big.txt";
+    {
+        std::ofstream out(big);
+        for (int i = 0; i < 160000; ++i) out << "wait 1\n";  // 1,120,000 bytes of good lines
+    }
+    const fs::path ok = dir.path() / "ok.txt";
+    std::ofstream(ok) << "wait 100\n";
+    NamedPipe pipe(dir.path() / "pipe.txt");
+    ASSERT_TRUE(pipe.ok());
+    struct Case {
+        std::string path;
+        const char* why;  // what the message says after the path; null: it plays
+    };
+    const Case cases[] = {
+        {"/nonexistent/dir/script.txt", "cannot read the script (No such file or directory)"},
+        {dir.path().string(), "cannot read the script (a folder, not a regular file)"},
+        {"/dev/null", "cannot read the script (not a regular file)"},
+        {(dir.path() / "pipe.txt").string(), "cannot read the script (not a regular file)"},
+        {big.string(), "cannot read the script (larger than 1048576 bytes)"},
+        {ok.string(), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::ostringstream err;
+        const std::uint64_t before = frame();
+        const int rc = runScriptFile(engine, c.path, err);
+        if (!c.why) {
+            EXPECT_EQ(rc, kScriptPassed) << err.str();
+            EXPECT_EQ(frame() - before, 3u);
+            continue;
+        }
+        EXPECT_EQ(rc, kScriptMalformed);
+        EXPECT_EQ(err.str(), c.path + ": " + c.why + "\n");
+        EXPECT_EQ(frame(), before);
+    }
 }
 
 // ---------------------------------------------------------------- game hooks
@@ -450,6 +522,24 @@ TEST_F(ScriptTest, GameCommandsGoThroughTheHooks) {
     EXPECT_EQ(game.calls, (std::vector<std::string>{"set door=open wide", "give lamp", "give key", "enter TEST2"}));
     EXPECT_EQ(engine.scenes().currentName(), kTestScene2);
     EXPECT_EQ(frame(), before) << "set-up commands and checks take no frame";
+}
+
+// A game that can never store a value refuses it as the script is read.
+TEST_F(ScriptTest, AValueTheGameRefusesMakesTheSetLineMalformed) {
+    class Picky : public FakeGame {
+    public:
+        using FakeGame::FakeGame;
+        std::optional<std::string> refusesValue(const std::string& field, const std::string& value) const override {
+            if (value.find(',') != std::string::npos) return "no commas in " + field;
+            return std::nullopt;
+        }
+    } game(engine);
+    addProbe();
+    EXPECT_EQ(run("tap 1 1\nset door open\nset door a, b\n", {&game}), kScriptMalformed);
+    EXPECT_EQ(errors.str(), "t.txt:3: malformed line: set door a, b (no commas in door)\n");
+    EXPECT_TRUE(game.calls.empty());
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(ScriptTest, SelectTapsLikeThePlayerAndHeldChecksReport) {
@@ -647,6 +737,8 @@ TEST_F(TestSceneScript, CommandsThatCannotRunFailWithTheirLine) {
         {"enter NOWHERE", "t.txt:1: enter: unknown scene \"NOWHERE\"\n"},
         // A shot whose folder would have to be made inside a plain file.
         {"wait 1\nshot " + (blocked.path() / "file" / "x.png").string(), "t.txt:2: shot: cannot write "},
+        // A full disk: the PNG never reaches the file.
+        {"shot /dev/full", "t.txt:1: shot: cannot write /dev/full: No space left on device\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -654,6 +746,16 @@ TEST_F(TestSceneScript, CommandsThatCannotRunFailWithTheirLine) {
         EXPECT_EQ(errors.str().rfind(c.start, 0), 0u) << errors.str();
     }
     EXPECT_EQ(engine.scenes().currentName(), kTestScene1);
+}
+
+// A shot cut short (the file-size limit stands in for a disk that fills as
+// it is written) fails with the reason and leaves no half picture behind.
+TEST_F(TestSceneScript, AShotCutShortFailsAndLeavesNoFile) {
+    ScriptOptions o;
+    o.shotDir = shots.path().string();
+    EXPECT_EQ(withFileSizeLimit(200, [&] { return run("shot cut.png", o); }), kScriptFailed);
+    EXPECT_EQ(errors.str(), "t.txt:1: shot: cannot write " + (shots.path() / "cut.png").string() + ": File too large\n");
+    EXPECT_FALSE(fs::exists(shots.path() / "cut.png"));
 }
 
 TEST_F(TestSceneScript, EnterCrossfadesWithoutAFrame) {

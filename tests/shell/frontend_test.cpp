@@ -30,6 +30,7 @@
 #include "shell/hud.h"
 #include "shell/state.h"
 #include "shell/texts.h"
+#include "tests/files_fixture.h"
 
 namespace shell {
 namespace {
@@ -455,6 +456,41 @@ TEST_F(FrontEnd, EmptyOrUnusableSettingsOpenNothingAndAreLogged) {
         EXPECT_TRUE(e().system().openedURLs().empty());
         EXPECT_TRUE(loggedLike(c.log));
         EXPECT_EQ(e().scenes().currentName(), kEscenaMenu);
+    }
+}
+
+// Only a small regular file is read: a device (the zero device exhausted
+// memory) or a pipe (it hung the first tap on a link) is not; nor is a large file.
+TEST_F(FrontEnd, SettingsThatAreNoSmallFileAreLoggedAndOpenNothing) {
+    const fs::path settings = dir / "assets" / std::string(kArchivoEnlaces);
+    std::string large = "web = https://maker.example/\n";
+    while (large.size() <= kEnlacesMaximo) large += "# padding to pass the cap of the settings file\n";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* log;
+    };
+    std::unique_ptr<NamedPipe> pipe;
+    const Case cases[] = {
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", settings); }, "(not a regular file)"},
+        {"a named pipe", [&] { pipe = std::make_unique<NamedPipe>(settings); }, "(not a regular file)"},
+        {"a folder", [&] { fs::create_directories(settings); }, "(a folder, not a regular file)"},
+        {"a file past the cap", [&] { writeSettings(large); }, "(larger than 8192 bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove_all(settings, ec);
+        c.make();
+        engine::setLogSink([this](std::string_view line) { logged.emplace_back(line); });  // forgets once-keys
+        logged.clear();
+        start();
+        enterMenu();
+        EXPECT_TRUE(tap("barra"));
+        EXPECT_TRUE(e().system().openedURLs().empty());
+        EXPECT_TRUE(loggedLike(std::string("links: enlaces.ini is not read ") + c.log));
+        EXPECT_EQ(e().scenes().currentName(), kEscenaMenu);
+        pipe.reset();
     }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/log.h"
 #include "shell/game.h"
 #include "shell/hud.h"
+#include "shell/kit.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 
@@ -33,6 +34,10 @@ namespace fs = std::filesystem;
 // A scene only this test binary registers, to see that start-up hands the
 // registered scenes to the scene manager.
 const bool kRegistered = registrarEscena("EPRUEBAARRANQUE", [](engine::Group&, engine::Owner) {});
+
+// A game scene of the kit, which a saved game may resume in.
+void EPRUEBAJUEGO(SceneBuilder&) {}
+const bool kGameScene = registrarEscena("EPRUEBAJUEGO", &EPRUEBAJUEGO);
 
 // Start-up on a fresh engine with a documents folder of its own. The title and
 // the menu are stand-ins: the title counts the touches that reach it and, like
@@ -240,10 +245,10 @@ TEST_F(StartupTest, LoadsTheFourSharedSounds) {
 }
 
 TEST_F(StartupTest, SavedGameComesBackWithItsInventoryAndTheHudHidden) {
-    saveGame({{"escena", "E000MENU"}, {"slot1", 12}, {"slot2", 3}, {"slot3", 0}, {"slot4", 40}, {"llaveorot", 1}});
+    saveGame({{"escena", "EPRUEBAJUEGO"}, {"slot1", 12}, {"slot2", 3}, {"slot3", 0}, {"slot4", 40}, {"llaveorot", 1}});
     start();
     EXPECT_TRUE(std::find(logged.begin(), logged.end(), "Cargando Estado...") != logged.end());
-    EXPECT_EQ(estado().text("escena"), "E000MENU");
+    EXPECT_EQ(estado().text("escena"), "EPRUEBAJUEGO");
     EXPECT_TRUE(estado().flag("llaveorot"));
     EXPECT_EQ(Inventario(), (std::vector<int>{12, 3, 40}));
     const PartesHud* hud = partesHud();
@@ -271,6 +276,49 @@ std::vector<std::string> savedValues(const fs::path& file) {
         values.push_back(content.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
         if (comma == std::string::npos) return values;
         from = comma + 2;
+    }
+}
+
+// A saved game resumes only in a scene a player can be in when the game is
+// saved: a kit scene that records its own name. Anything else starts from
+// EINTRO with a log line, as an unknown name does; the rest of the file stays.
+TEST_F(StartupTest, ASavedSceneIsTakenOnlyWhenAGameCanResumeInIt) {
+    void (*const none)(SceneBuilder&) = [](SceneBuilder&) {};
+    // Kit scenes under the names of rows of the construction variants, a scene
+    // of a later area that has no row, and a notebook page.
+    for (const char* name : {"E610A1", "E610PA1", "EEPILOGO", "EINTROB", "E201PASAJE"}) registrarEscena(name, none);
+    registrarEscena("EPRUEBAPAGINA", none, Form::Page);
+    struct Case {
+        const char* saved;
+        const char* resumed;
+    };
+    const Case cases[] = {
+        {"EPRUEBAJUEGO", "EPRUEBAJUEGO"},  // a game scene
+        {"E201PASAJE", "E201PASAJE"},      // a later area's scene, taken as it is registered
+        {"E610A1", "E610A1"},              // a labyrinth cell records its own name
+        {"E610PA1", "EINTRO"},             // a pedestal keeps the cell's name
+        {"EEPILOGO", "EINTRO"},            // the epilogue records the last room
+        {"EINTROB", "EINTRO"},             // the second introduction screen records EINTRO
+        {"EPRUEBAPAGINA", "EINTRO"},       // a notebook page
+        {"E000MENU", "EINTRO"},            // front-end screens
+        {"E000OPCIONES", "EINTRO"},
+        {"EPRUEBAARRANQUE", "EINTRO"},     // registered without the kit
+        {"E999NADA", "EINTRO"},            // no scene at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        saveGame({{"escena", c.saved}, {"llaveorot", 1}});
+        logged.clear();
+        start();
+        EXPECT_EQ(estado().text("escena"), c.resumed);
+        EXPECT_TRUE(estado().flag("llaveorot"));
+        const bool refusalLogged = std::any_of(logged.begin(), logged.end(), [&](const std::string& l) {
+            return l.find(std::string("\"") + c.saved + "\" is no game scene") != std::string::npos;
+        });
+        EXPECT_EQ(refusalLogged, std::string(c.resumed) != c.saved);
+        usarMotor(nullptr);
+        engine_.reset();
+        engine::setLogSink([this](std::string_view line) { logged.emplace_back(line); });  // forgets once-keys
     }
 }
 

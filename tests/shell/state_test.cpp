@@ -22,6 +22,7 @@
 #include "engine/engine.h"
 #include "engine/headless.h"
 #include "engine/log.h"
+#include "tests/files_fixture.h"
 
 namespace shell {
 namespace {
@@ -645,11 +646,6 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::create_directories(d / "datos.txt.tmp");
                          return d;
                      }},
-        BrokenFolder{"disk_full",
-                     [](const fs::path& d) {
-                         fs::create_symlink("/dev/full", d / "datos.txt.tmp");
-                         return d;
-                     }},
         BrokenFolder{"documents_path_is_a_file",
                      [](const fs::path& d) {
                          std::ofstream(d / "afile") << "x";
@@ -658,25 +654,58 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFolder{"documents_path_missing", [](const fs::path& d) { return d / "gone"; }}),
     [](const ::testing::TestParamInfo<BrokenFolder>& p) { return std::string(p.param.name); });
 
-// A write that stops part way (the file-size limit stands in for a full disk,
-// and unlike /dev/full lets the sync and the close succeed afterwards).
+// Whatever stands at the temporary name is removed, never written through:
+// the state lands in a fresh "datos.txt" and nothing outside the folder changes.
+TEST_F(StateFileTest, WhatStandsAtTheTemporaryNameIsNeverWrittenThrough) {
+    const fs::path outside = dir / "outside";
+    fs::create_directories(outside);
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        fs::path untouched;  // a file that must keep "precious"; empty for none
+        fs::path absent;     // a path that must not come into being; empty for none
+    };
+    const Case cases[] = {
+        {"a link to a file outside",
+         [&] { fs::create_symlink(outside / "victim", dir / "datos.txt.tmp"); }, outside / "victim", {}},
+        {"a link to nowhere", [&] { fs::create_symlink(outside / "made", dir / "datos.txt.tmp"); }, {},
+         outside / "made"},
+        {"a hard link to a file outside", [&] { fs::create_hard_link(outside / "victim", dir / "datos.txt.tmp"); },
+         outside / "victim", {}},
+        {"a link to the full device", [&] { fs::create_symlink("/dev/full", dir / "datos.txt.tmp"); }, {}, {}},
+        {"a left-over temporary", [&] { std::ofstream(dir / "datos.txt.tmp") << "half a state"; }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove(dir / "datos.txt.tmp", ec);
+        fs::remove(dir / "datos.txt", ec);
+        fs::remove(outside / "made", ec);
+        std::ofstream(outside / "victim", std::ios::trunc) << "precious";
+        c.plant();
+
+        State s;
+        s.set("escena", "E123LAGO");
+        EXPECT_TRUE(salvar(s, dir));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "datos.txt")));
+        EXPECT_EQ(fs::hard_link_count(dir / "datos.txt"), 1u);
+        EXPECT_EQ(readState(), s.line());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "datos.txt.tmp")));
+        if (!c.untouched.empty()) {
+            EXPECT_EQ(readFile(c.untouched), "precious");
+        }
+        if (!c.absent.empty()) {
+            EXPECT_FALSE(fs::exists(c.absent));
+        }
+    }
+}
+
+// A write that stops part way, on a disk that fills as it is written.
 TEST_F(StateFileTest, AWriteCutShortKeepsTheOldFile) {
     const std::string old = join(midGame());
     writeState(old);
     State s;
-    bool saved = true;
-    {
-        rlimit before{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 200;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        saved = salvar(s, dir);
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    EXPECT_FALSE(saved);
+    EXPECT_FALSE(withFileSizeLimit(200, [&] { return salvar(s, dir); }));
     EXPECT_EQ(readState(), old);
     EXPECT_FALSE(fs::exists(dir / "datos.txt.tmp"));
     EXPECT_TRUE(loggedWith("escribir"));
