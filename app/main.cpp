@@ -9,11 +9,11 @@
 
 #include "engine/assets.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/script.h"
 #include "engine/system.h"
 #include "engine/testscene.h"
-#include "engine/window.h"
+#include "engine/sdl/window.h"
 #include "shell/game.h"
 #include "shell/script_game.h"
 

@@ -12,7 +12,7 @@
 #include "engine/display.h"
 #include "engine/log.h"
 #include "engine/particles.h"
-#include "engine/sdl_canvas.h"
+#include "engine/sdl/sdl_canvas.h"
 #include "shell/hud.h"
 #include "shell/registry.h"
 #include "shell/state.h"

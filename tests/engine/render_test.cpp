@@ -15,9 +15,9 @@
 #include "engine/assets.h"
 #include "engine/backend.h"
 #include "engine/display.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
-#include "engine/sdl_canvas.h"
+#include "engine/sdl/sdl_canvas.h"
 
 namespace engine {
 namespace {

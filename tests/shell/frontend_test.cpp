@@ -23,7 +23,7 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "shell/game.h"

@@ -17,7 +17,7 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "shell/game.h"
 #include "shell/hud.h"

@@ -20,7 +20,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 
 namespace shell {

@@ -1,4 +1,4 @@
-#include "engine/window.h"
+#include "engine/sdl/window.h"
 
 #include <SDL_image.h>
 #include <spawn.h>
@@ -10,7 +10,7 @@
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/sdl_canvas.h"
+#include "engine/sdl/sdl_canvas.h"
 
 extern char** environ;
 
