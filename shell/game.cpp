@@ -42,7 +42,7 @@ T* vivo(const std::weak_ptr<engine::DisplayObject>& w) {
 
 engine::Engine& motor() {
     if (!arranque().motor) {
-        engine::logLine("motor: se uso el motor antes del arranque");
+        engine::logLine("game: the engine was used before start-up");
         std::abort();
     }
     return *arranque().motor;
@@ -125,7 +125,7 @@ void arrancar(engine::Engine& engine) {
 
     // 10: the music, looped for ever on its channel at the saved volumes.
     if (estado().text("pista") != kMusicFile)
-        engine::logOnce("arranque:pista", "arranque: pista \"" + estado().text("pista") + "\" no es la musica del juego; suena " +
+        engine::logOnce("arranque:pista", "startup: pista \"" + estado().text("pista") + "\" is not the game's music; playing " +
                                               std::string(kMusicFile));
     a.musica = audio.loadSound(kMusicFile);
     audio.setVolume(static_cast<float>(estado().number("vmusica")), kCanalMusica);

@@ -234,7 +234,7 @@ void construirhud() {
     auto hoja = std::make_shared<engine::SpriteSheet>(hojaLibreta());
     if (!existeLibreta()) {
         // Without the art every frame stands in whole, so its placeholder keeps the sprite's size.
-        engine::logOnce("hud:libreta", "hud: falta notebook.png; la libreta se dibuja como un recuadro");
+        engine::logOnce("hud:libreta", "hud: no notebook.png; the notebook sprite is drawn as a box");
         for (engine::SpriteFrame& f : hoja->frames) f = {{0, 0, kFrameAncho, kFrameAlto}, 0, 0, kFrameAncho, kFrameAlto};
     }
     p.libreta = p.ghud->add<engine::Sprite>(std::move(hoja), secuenciasLibreta());
@@ -341,7 +341,7 @@ void dibujarn() {
 bool correrd(const engine::TouchEvent& e) {
     if (alTerminar(e) && hud().pos < 4) {
         abrirmanual(hud().pos + 1);
-        engine::logLine(std::to_string(hud().pos));
+        engine::consoleLine(std::to_string(hud().pos));
     }
     return false;
 }
@@ -349,7 +349,7 @@ bool correrd(const engine::TouchEvent& e) {
 bool correri(const engine::TouchEvent& e) {
     if (alTerminar(e) && hud().pos > 1) {
         abrirmanual(hud().pos - 1);
-        engine::logLine(std::to_string(hud().pos));
+        engine::consoleLine(std::to_string(hud().pos));
     }
     return false;
 }

@@ -62,7 +62,7 @@ void E117TRONCO(SceneBuilder& s) {
             int& a = visita->angulo[i];
             a = a < 360 ? a + kPaso : kPaso;  // 360 shows as 0 but stays 360 until the next turn
             rueda->rotation = static_cast<float>(a);
-            engine::logLine(std::to_string(a));
+            engine::consoleLine(std::to_string(a));
             bool enSuSitio = true;
             for (int j = 0; j < 3; ++j) enSuSitio = enSuSitio && visita->angulo[j] == kHuecos[j].resuelto;
             if (enSuSitio && !visita->resuelto) {

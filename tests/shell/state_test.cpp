@@ -604,7 +604,7 @@ TEST_P(FailedWrite, KeepsTheOldFileAndReportsFailure) {
     State s;
     s.set("llaveorot", 1);
     EXPECT_FALSE(salvar(s, folder));
-    EXPECT_TRUE(loggedWith("no se pudo guardar"));
+    EXPECT_TRUE(loggedWith("state: cannot save datos.txt"));
     std::error_code ec;
     fs::permissions(dir, fs::perms::owner_all, ec);
     EXPECT_EQ(readState(), old);
@@ -659,7 +659,7 @@ TEST_F(StateFileTest, AWriteCutShortKeepsTheOldFile) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(readState(), old);
     EXPECT_FALSE(fs::exists(dir / "datos.txt.tmp"));
-    EXPECT_TRUE(loggedWith("escribir"));
+    EXPECT_TRUE(loggedWith("(write: "));
 }
 
 TEST_F(StateFileTest, FailedRenameOverAFolderKeepsItAndRemovesTheTemporary) {
