@@ -105,6 +105,7 @@ void arrancar(engine::Engine& engine) {
     a.gescenas = raiz->weak_from_this();
     engine::Image* pantalla = stage.addImage("Graficos/Default.png", 568, 384);
     pantalla->name = "splash";
+    pantalla->opaque = true;  // fully opaque: nothing of the title shows through, even in its stand-in
     pantalla->placeCentre(240, 160);
     a.splash = pantalla->weak_from_this();
 

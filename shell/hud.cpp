@@ -60,6 +60,9 @@ struct Hud {
     int pos = 1;
     bool abierta = false;
     bool abriendoLibreta = false;  // the "abrir" animation runs; the notebook opens at its end
+    // The bar is open or sliding. Shut, it is hidden: below the content area it
+    // would still show in the margin of a tall window, and catch touches there.
+    bool barraEnVista = false;
     engine::TweenId movNotas = 0, movBarra = 0;
 };
 
@@ -76,12 +79,25 @@ void moverNotas(float y, double ms) {
     hud().movNotas = tweens.to(p->botonnotas, {.y = y}, {.time = ms});
 }
 
+// Shows the bar (while the HUD is shown) or hides it.
+void verBarra(bool enVista) {
+    hud().barraEnVista = enVista;
+    if (const PartesHud* p = partesHud()) p->ginventario->isVisible = enVista && p->ghud->isVisible;
+}
+
+// Slides the bar to `top`: it comes into sight as it starts to rise and goes
+// out of sight once a slide down has ended.
 void moverBarra(float top) {
     const PartesHud* p = partesHud();
     if (!p) return;
     engine::Tweens& tweens = motor().tweens();
     tweens.cancel(hud().movBarra);
-    hud().movBarra = tweens.to(p->ginventario, {.y = top + kMitadAlto}, {.time = kDeslizarMs});
+    const bool subiendo = top < kBarraCerradaY;
+    if (subiendo) verBarra(true);
+    hud().movBarra = tweens.to(p->ginventario, {.y = top + kMitadAlto},
+                               {.time = kDeslizarMs, .onComplete = [subiendo] {
+                                    if (!subiendo) verBarra(false);
+                                }});
 }
 
 void mostrarBolsa(bool abierta) {
@@ -303,7 +319,10 @@ void construirhud() {
 }
 
 void mostrarhud() {
-    if (const PartesHud* p = partesHud()) p->ghud->isVisible = p->ginventario->isVisible = true;
+    if (const PartesHud* p = partesHud()) {
+        p->ghud->isVisible = true;
+        p->ginventario->isVisible = hud().barraEnVista;
+    }
 }
 
 void ocultarhud() {
