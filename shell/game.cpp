@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/fonts.h"
 #include "engine/log.h"
 #include "engine/particles.h"
-#include "engine/sdl/sdl_canvas.h"
 #include "shell/hud.h"
 #include "shell/registry.h"
 #include "shell/state.h"

@@ -13,6 +13,7 @@
 
 #include "engine/backend.h"
 #include "engine/canvas.h"
+#include "engine/fonts.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -20,12 +21,6 @@ namespace engine {
 
 class DisplayObject;
 class Group;
-
-// Maps a font family the game asks for to families installed on this machine,
-// tried in order before the fallback.
-void setFontAliases(std::map<std::string, std::vector<std::string>> aliases);
-// The font file used for a family name (fontconfig lookup, aliases, then DejaVu).
-std::string fontFileFor(const std::string& family);
 
 class SdlCanvas : public Canvas {
 public:
