@@ -172,10 +172,12 @@ void SdlCanvas::setLetterbox(const Letterbox& lb) {
     }
 }
 
-void SdlCanvas::drawFrame(const Group& stage, const std::vector<DisplayObject*>& outlined) {
+void SdlCanvas::drawFrame(const Group& stage, const std::vector<DisplayObject*>& outlined,
+                          const std::vector<Point>& heldFingers) {
     beginFrame();
     stage.draw(*this, Affine{}, 1);
     if (!outlined.empty()) drawDebugOutlines(outlined);
+    if (!heldFingers.empty()) drawFingerRings(heldFingers);
     endFrame();
     SDL_RenderPresent(r_);
 }
@@ -529,6 +531,17 @@ void SdlCanvas::drawDebugOutlines(const std::vector<DisplayObject*>& objects) {
         t.color = Color{255, 180, 255, 255};
         rect(t.local, t.world, Color{0, 0, 0, 160}, 1, 0, 0, Color{});
         text(t);
+    }
+}
+
+void SdlCanvas::drawFingerRings(const std::vector<Point>& points) {
+    clips_.clear();
+    SDL_RenderSetClipRect(r_, nullptr);
+    constexpr float kRadius = 9;
+    for (const Point& p : points) {
+        const Rect ring{p.x - kRadius, p.y - kRadius, 2 * kRadius, 2 * kRadius};
+        rect(ring, Affine{}, Color{0, 0, 0, 0}, 1, kRadius, 3, Color{0, 0, 0, 160});
+        rect(ring, Affine{}, Color{0, 0, 0, 0}, 1, kRadius, 1.5f, Color{255, 255, 255, 230});
     }
 }
 

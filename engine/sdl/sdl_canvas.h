@@ -35,12 +35,15 @@ public:
     const Letterbox& letterbox() const { return lb_; }
 
     // Draws a whole frame: the stage, then the outlines of `outlined` (the
-    // debug view), and shows it.
-    void drawFrame(const Group& stage, const std::vector<DisplayObject*>& outlined);
+    // debug view), then a ring at each content point of `heldFingers`, and shows it.
+    void drawFrame(const Group& stage, const std::vector<DisplayObject*>& outlined,
+                   const std::vector<Point>& heldFingers = {});
     // Clears the output to black and starts a frame.
     void beginFrame();
     // Draws the outline and owner's name of each touchable object.
     void drawDebugOutlines(const std::vector<DisplayObject*>& objects);
+    // Draws a small ring around each content point.
+    void drawFingerRings(const std::vector<Point>& points);
     // Frees textures not used for a while (texts change often).
     void endFrame();
 
