@@ -1,6 +1,8 @@
 // The `shards` executable: opens the game in a window, or plays a script
 // headless (--headless --script FILE) for tests.
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -9,11 +11,11 @@
 
 #include "engine/assets.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/script.h"
+#include "engine/sdl/window.h"
 #include "engine/system.h"
 #include "engine/testscene.h"
-#include "engine/window.h"
 #include "shell/game.h"
 #include "shell/script_game.h"
 
@@ -26,7 +28,8 @@ constexpr const char* kUsage =
     "  --headless         run without a window and play the script given by --script\n"
     "  --script FILE      the script to play (headless only)\n"
     "  --shot-dir DIR     folder for the script's shots (default: the current folder)\n"
-    "  --data DIR         the documents folder (default: the user's data folder)\n"
+    "  --data DIR         the documents folder (default: the user's data folder; headless:\n"
+    "                     a new empty folder, removed at exit)\n"
     "  --platform NAME    the platform name the game sees\n"
     "  --lang CODE        the device language the game sees (two letters)\n"
     "  --assets DIR       the folder holding Graficos and Audio\n"
@@ -111,6 +114,31 @@ engine::ScriptGame* start(engine::Engine& engine, const Options& options) {
     return &game;
 }
 
+// A new empty documents folder for a headless run that names none, so that a
+// script never plays on (and overwrites) the player's own save; removed with
+// all it holds when the run ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "shards-XXXXXX").string();
+        if (ec) pattern = "/tmp/shards-XXXXXX";
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    // Empty when no folder could be made.
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 std::unique_ptr<engine::Backend> makeBackend(bool headless) {
     if (headless) return std::make_unique<engine::HeadlessBackend>();
     auto window = std::make_unique<engine::WindowBackend>("shards");
@@ -127,6 +155,16 @@ int main(int argc, char** argv) {
         return options ? 0 : 2;
     }
     const Options& o = *options;
+    std::optional<ScratchFolder> scratch;
+    if (o.headless && o.dataDir.empty()) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::cerr << "shards: cannot make a documents folder for this run (give one with --data DIR)\n";
+            return 1;
+        }
+        std::cerr << "shards: no --data given; this run plays on the new empty folder " << scratch->path()
+                  << ", removed at exit\n";
+    }
     engine::setAssetRoot(o.assets.empty() ? findAssetRoot(argv[0]) : o.assets);
 
     std::unique_ptr<engine::Backend> backend = makeBackend(o.headless);
@@ -136,7 +174,9 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine(std::move(backend));
     engine::System& system = engine.system();
-    system.setDocumentsDir(o.dataDir.empty() ? engine::defaultDocumentsDir("shards") : o.dataDir);
+    system.setDocumentsDir(scratch ? scratch->path()
+                           : o.dataDir.empty() ? engine::defaultDocumentsDir("shards")
+                                               : o.dataDir);
     if (!o.platform.empty()) system.setPlatformName(o.platform);
     if (!o.language.empty()) system.setPreferredLanguage(o.language);
     engine.setDebugView(o.debugView);

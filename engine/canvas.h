@@ -33,6 +33,7 @@ struct ImageDraw {
     const Rect* source = nullptr;  // a region of the picture (sprite frames), in sheet units
     Size sheetSize{};              // the sheet's declared size, which `source` is measured in
     const Mask* mask = nullptr;
+    bool opaque = false;           // the picture has no transparent parts
 };
 
 struct TextStyle {

@@ -247,6 +247,7 @@ void Image::draw(Canvas& canvas, const Affine& parentWorld, float parentAlpha) c
     d.tint = tint;
     d.blend = blend;
     d.mask = mask_ ? &*mask_ : nullptr;
+    d.opaque = opaque;
     canvas.image(d);
 }
 

@@ -199,6 +199,9 @@ public:
 
     Color tint{};
     BlendMode blend = BlendMode::Normal;
+    // The picture covers its whole box (a splash, a full-screen view): the
+    // stand-in for it, while it is missing, hides what lies beneath too.
+    bool opaque = false;
     // Sets or removes the picture's mask.
     void setMask(std::optional<Mask> m) { mask_ = std::move(m); }
     Mask* mask() { return mask_ ? &*mask_ : nullptr; }

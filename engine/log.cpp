@@ -16,17 +16,21 @@ std::set<std::string, std::less<>>& seenKeys() {
     return keys;
 }
 
-}  // namespace
-
-void logLine(std::string_view line) {
+void writeLine(std::string_view line, std::FILE* to) {
     if (sink()) {
         sink()(line);
         return;
     }
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    std::fwrite(line.data(), 1, line.size(), to);
+    std::fputc('\n', to);
+    std::fflush(to);
 }
+
+}  // namespace
+
+void logLine(std::string_view line) { writeLine(line, stderr); }
+
+void consoleLine(std::string_view line) { writeLine(line, stdout); }
 
 void logOnce(std::string_view key, std::string_view line) {
     if (!seenKeys().emplace(key).second) return;

@@ -1,6 +1,9 @@
 #pragma once
-// Console diagnostics. Everything the engine reports goes through here so that
-// tests can capture it and so that a fault seen many times is reported once.
+// Console output. Diagnostics (what went wrong, what the engine or the game
+// did about it) go to stderr, each line opening with its subsystem ("audio: ",
+// "state: "); the game's own console lines go to stdout, so that stdout holds
+// only what the game itself prints. Both pass through one sink so that tests
+// can capture them, and a fault seen many times is reported once.
 
 #include <functional>
 #include <string>
@@ -8,15 +11,19 @@
 
 namespace engine {
 
-// Writes one line to the console (or to the installed sink).
+// Writes one diagnostic line to stderr (or to the installed sink).
 void logLine(std::string_view line);
 
-// Writes the line only the first time `key` is seen in this process; used for
-// missing pictures and sounds, which would otherwise repeat every frame.
+// Writes the diagnostic only the first time `key` is seen in this process;
+// used for missing pictures and sounds, which would otherwise repeat every frame.
 void logOnce(std::string_view key, std::string_view line);
 
-// Replaces the console sink (tests capture lines with it); an empty function
-// restores the console. Also forgets which once-keys were seen.
+// Writes one of the game's own console lines to stdout (or to the installed sink).
+void consoleLine(std::string_view line);
+
+// Replaces the console sink for both kinds of line (tests capture lines with
+// it); an empty function restores the console. Also forgets which once-keys
+// were seen.
 void setLogSink(std::function<void(std::string_view)> sink);
 
 }  // namespace engine

@@ -421,7 +421,7 @@ void SceneBuilder::effects(std::string_view scene) {
     if (left_) return;
     const std::string key(scene.empty() ? std::string_view(name_) : scene);
     if (!hasEffects(key)) {
-        engine::logOnce("kit:efectos:" + key, "kit: la escena " + key + " no tiene efectos en la tabla");
+        engine::logOnce("kit:efectos:" + key, "kit: the scene " + key + " has no effects in the table");
         return;
     }
     EffectsBuilt b = setUpEffects(key, group_);

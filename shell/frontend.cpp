@@ -219,16 +219,16 @@ bool esDireccionWeb(std::string_view s) {
 void abrir(const std::string& direccion, std::string_view que) {
     if (direccion.empty()) {
         engine::logOnce("enlaces vacio " + std::string(que),
-                        "enlaces: sin direccion para " + std::string(que) + " (" + std::string(kArchivoEnlaces) + ")");
+                        "links: no address for " + std::string(que) + " (" + std::string(kArchivoEnlaces) + ")");
         return;
     }
     if (!esDireccionWeb(direccion)) {
         engine::logOnce("enlaces malo " + direccion,
-                        "enlaces: \"" + direccion + "\" no es una direccion web; " + std::string(que) + " no se abre");
+                        "links: \"" + direccion + "\" is not a web address; " + std::string(que) + " does not open");
         return;
     }
     if (!motor().system().openURL(direccion))
-        engine::logLine("enlaces: no se pudo abrir " + direccion + " (" + std::string(que) + ")");
+        engine::logLine("links: cannot open " + direccion + " (" + std::string(que) + ")");
 }
 
 // The store page of the promoted title: its package on Android, its app id elsewhere.
@@ -237,18 +237,18 @@ void abrirOferta() {
     if (motor().system().platformName() == "Android") {
         if (!e.ofertaPaquete.empty() && !esPaquete(e.ofertaPaquete)) {
             engine::logOnce("enlaces paquete " + e.ofertaPaquete,
-                            "enlaces: oferta_paquete \"" + e.ofertaPaquete + "\" no es un nombre de paquete");
+                            "links: oferta_paquete \"" + e.ofertaPaquete + "\" is not a package name");
             return;
         }
-        abrir(e.ofertaPaquete.empty() ? std::string() : std::string(kTiendaAndroid) + e.ofertaPaquete, "la oferta");
+        abrir(e.ofertaPaquete.empty() ? std::string() : std::string(kTiendaAndroid) + e.ofertaPaquete, "the offer");
         return;
     }
     if (!e.ofertaAppId.empty() && !soloCifras(e.ofertaAppId)) {
         engine::logOnce("enlaces oferta " + e.ofertaAppId,
-                        "enlaces: oferta_app_id \"" + e.ofertaAppId + "\" no es un numero");
+                        "links: oferta_app_id \"" + e.ofertaAppId + "\" is not a number");
         return;
     }
-    abrir(e.ofertaAppId.empty() ? std::string() : std::string(kTiendaApple) + e.ofertaAppId, "la oferta");
+    abrir(e.ofertaAppId.empty() ? std::string() : std::string(kTiendaApple) + e.ofertaAppId, "the offer");
 }
 
 // The store's rating page of this game.
@@ -256,12 +256,12 @@ void abrirValorar() {
     const Enlaces e = cargarEnlaces();
     if (!e.juegoAppId.empty() && !soloCifras(e.juegoAppId)) {
         engine::logOnce("enlaces juego " + e.juegoAppId,
-                        "enlaces: juego_app_id \"" + e.juegoAppId + "\" no es un numero");
+                        "links: juego_app_id \"" + e.juegoAppId + "\" is not a number");
         return;
     }
     abrir(e.juegoAppId.empty() ? std::string()
                                : std::string(kTiendaApple) + e.juegoAppId + std::string(kValorarApple),
-          "valorar el juego");
+          "the rating page");
 }
 
 // ---------------------------------------------------------------- screens
@@ -299,7 +299,7 @@ void E000MENU(Group& grupo, Owner dueno) {
     bool hayPartida = escena != kEscenaIntro;
     if (hayPartida && !motor().scenes().hasScene(escena)) {
         engine::logOnce("menu escena " + escena,
-                        "menu: la escena guardada \"" + escena + "\" no existe; se ofrece un juego nuevo");
+                        "menu: the saved scene \"" + escena + "\" does not exist; offering a new game");
         hayPartida = false;
     }
 
@@ -393,7 +393,7 @@ void E000MENU(Group& grupo, Owner dueno) {
     });
     p.alTocar(oferta, abrirOferta);
     p.alTocar(valorar, abrirValorar);
-    p.alTocar(barra, [] { abrir(cargarEnlaces().web, "la web"); });
+    p.alTocar(barra, [] { abrir(cargarEnlaces().web, "the web site"); });
     p.alTocar(twitter, [] { abrir(cargarEnlaces().twitter, "twitter"); });
     p.alTocar(facebook, [] { abrir(cargarEnlaces().facebook, "facebook"); });
 }
@@ -521,9 +521,9 @@ Enlaces leerEnlaces(std::string_view texto) {
         ++numero;
         if (linea.empty() || linea.front() == '#') continue;
         const std::size_t igual = linea.find('=');
-        const std::string donde = std::string(kArchivoEnlaces) + ", linea " + std::to_string(numero);
+        const std::string donde = "links: " + std::string(kArchivoEnlaces) + ", line " + std::to_string(numero);
         if (igual == std::string_view::npos) {
-            engine::logOnce("enlaces sin igual " + std::to_string(numero), donde + ": falta '='; se omite");
+            engine::logOnce("enlaces sin igual " + std::to_string(numero), donde + ": no '='; skipped");
             continue;
         }
         const std::string_view clave = recortar(linea.substr(0, igual));
@@ -532,7 +532,7 @@ Enlaces leerEnlaces(std::string_view texto) {
                                          [&](const Ajuste& a) { return a.clave == clave; });
         if (ajuste == std::end(kAjustes)) {
             engine::logOnce("enlaces clave " + std::string(clave),
-                            donde + ": clave desconocida \"" + std::string(clave) + "\"; se omite");
+                            donde + ": unknown key \"" + std::string(clave) + "\"; skipped");
             continue;
         }
         e.*(ajuste->valor) = std::string(valor);
@@ -543,8 +543,8 @@ Enlaces leerEnlaces(std::string_view texto) {
 Enlaces cargarEnlaces() {
     const engine::SmallFile f = engine::readSmallFile(engine::assetPath(kArchivoEnlaces), kEnlacesMaximo);
     if (f.outcome == engine::SmallFile::Outcome::Missing) {
-        engine::logOnce("enlaces sin archivo", "enlaces: no hay " + std::string(kArchivoEnlaces) +
-                                                   "; la tienda y los enlaces del menu no abren nada");
+        engine::logOnce("enlaces sin archivo", "links: no " + std::string(kArchivoEnlaces) +
+                                                   "; the menu's store and link buttons open nothing");
         return {};
     }
     if (f.outcome == engine::SmallFile::Outcome::Refused) {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/fonts.h"
 #include "engine/log.h"
 #include "engine/particles.h"
-#include "engine/sdl_canvas.h"
 #include "shell/hud.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
@@ -43,7 +43,7 @@ T* vivo(const std::weak_ptr<engine::DisplayObject>& w) {
 
 engine::Engine& motor() {
     if (!arranque().motor) {
-        engine::logLine("motor: se uso el motor antes del arranque");
+        engine::logLine("game: the engine was used before start-up");
         std::abort();
     }
     return *arranque().motor;
@@ -106,6 +106,7 @@ void arrancar(engine::Engine& engine) {
     a.gescenas = raiz->weak_from_this();
     engine::Image* pantalla = stage.addImage("Graficos/Default.png", 568, 384);
     pantalla->name = "splash";
+    pantalla->opaque = true;  // fully opaque: nothing of the title shows through, even in its stand-in
     pantalla->placeCentre(240, 160);
     a.splash = pantalla->weak_from_this();
 
@@ -128,7 +129,7 @@ void arrancar(engine::Engine& engine) {
 
     // 10: the music, looped for ever on its channel at the saved volumes.
     if (estado().text("pista") != kMusicFile)
-        engine::logOnce("arranque:pista", "arranque: pista \"" + estado().text("pista") + "\" no es la musica del juego; suena " +
+        engine::logOnce("arranque:pista", "startup: pista \"" + estado().text("pista") + "\" is not the game's music; playing " +
                                               std::string(kMusicFile));
     a.musica = audio.loadSound(kMusicFile);
     audio.setVolume(static_cast<float>(estado().number("vmusica")), kCanalMusica);

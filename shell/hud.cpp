@@ -60,6 +60,9 @@ struct Hud {
     int pos = 1;
     bool abierta = false;
     bool abriendoLibreta = false;  // the "abrir" animation runs; the notebook opens at its end
+    // The bar is open or sliding. Shut, it is hidden: below the content area it
+    // would still show in the margin of a tall window, and catch touches there.
+    bool barraEnVista = false;
     engine::TweenId movNotas = 0, movBarra = 0;
 };
 
@@ -76,12 +79,25 @@ void moverNotas(float y, double ms) {
     hud().movNotas = tweens.to(p->botonnotas, {.y = y}, {.time = ms});
 }
 
+// Shows the bar (while the HUD is shown) or hides it.
+void verBarra(bool enVista) {
+    hud().barraEnVista = enVista;
+    if (const PartesHud* p = partesHud()) p->ginventario->isVisible = enVista && p->ghud->isVisible;
+}
+
+// Slides the bar to `top`: it comes into sight as it starts to rise and goes
+// out of sight once a slide down has ended.
 void moverBarra(float top) {
     const PartesHud* p = partesHud();
     if (!p) return;
     engine::Tweens& tweens = motor().tweens();
     tweens.cancel(hud().movBarra);
-    hud().movBarra = tweens.to(p->ginventario, {.y = top + kMitadAlto}, {.time = kDeslizarMs});
+    const bool subiendo = top < kBarraCerradaY;
+    if (subiendo) verBarra(true);
+    hud().movBarra = tweens.to(p->ginventario, {.y = top + kMitadAlto},
+                               {.time = kDeslizarMs, .onComplete = [subiendo] {
+                                    if (!subiendo) verBarra(false);
+                                }});
 }
 
 void mostrarBolsa(bool abierta) {
@@ -234,7 +250,7 @@ void construirhud() {
     auto hoja = std::make_shared<engine::SpriteSheet>(hojaLibreta());
     if (!existeLibreta()) {
         // Without the art every frame stands in whole, so its placeholder keeps the sprite's size.
-        engine::logOnce("hud:libreta", "hud: falta notebook.png; la libreta se dibuja como un recuadro");
+        engine::logOnce("hud:libreta", "hud: no notebook.png; the notebook sprite is drawn as a box");
         for (engine::SpriteFrame& f : hoja->frames) f = {{0, 0, kFrameAncho, kFrameAlto}, 0, 0, kFrameAncho, kFrameAlto};
     }
     p.libreta = p.ghud->add<engine::Sprite>(std::move(hoja), secuenciasLibreta());
@@ -303,7 +319,10 @@ void construirhud() {
 }
 
 void mostrarhud() {
-    if (const PartesHud* p = partesHud()) p->ghud->isVisible = p->ginventario->isVisible = true;
+    if (const PartesHud* p = partesHud()) {
+        p->ghud->isVisible = true;
+        p->ginventario->isVisible = hud().barraEnVista;
+    }
 }
 
 void ocultarhud() {
@@ -341,7 +360,7 @@ void dibujarn() {
 bool correrd(const engine::TouchEvent& e) {
     if (alTerminar(e) && hud().pos < 4) {
         abrirmanual(hud().pos + 1);
-        engine::logLine(std::to_string(hud().pos));
+        engine::consoleLine(std::to_string(hud().pos));
     }
     return false;
 }
@@ -349,7 +368,7 @@ bool correrd(const engine::TouchEvent& e) {
 bool correri(const engine::TouchEvent& e) {
     if (alTerminar(e) && hud().pos > 1) {
         abrirmanual(hud().pos - 1);
-        engine::logLine(std::to_string(hud().pos));
+        engine::consoleLine(std::to_string(hud().pos));
     }
     return false;
 }

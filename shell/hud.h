@@ -21,7 +21,8 @@ inline constexpr double kDeslizarMs = 200;    // the bar and the notes button mo
 // running engine's stage, on top of what is there, with `pos` 1.
 void construirhud();
 
-// Shows / hides the HUD group and the inventory bar (they keep their state).
+// Shows / hides the HUD group and the inventory bar (they keep their state;
+// a shut bar stays out of sight below the screen).
 void mostrarhud();
 void ocultarhud();
 // Closes the bar: deselects, shows the closed bag, lowers the bar and the

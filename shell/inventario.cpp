@@ -51,7 +51,7 @@ void ocultarIcono(int id) {
 }
 
 void anunciarSeleccion() {
-    engine::logLine("El item seleccionado es el numero " + std::to_string(modulo().seleccionado) +
+    engine::consoleLine("El item seleccionado es el numero " + std::to_string(modulo().seleccionado) +
                     (modulo().seleccionado ? " en el slot " + std::to_string(modulo().slot) : ""));
 }
 
@@ -142,16 +142,16 @@ bool agregarItem(int id) {
     std::vector<int>& lista = Inventario();
     const std::string key = "inventario:agregar:" + std::to_string(id);
     if (!esArticulo(id)) {
-        engine::logOnce(key + ":id", "inventario: " + std::to_string(id) + " no es un objeto; no se agrega");
+        engine::logOnce(key + ":id", "inventory: " + std::to_string(id) + " is not an item; not added");
         return false;
     }
     if (tiene(id)) {
-        engine::logOnce(key + ":repetido", "inventario: el objeto " + std::to_string(id) + " ya esta en el inventario");
+        engine::logOnce(key + ":repetido", "inventory: item " + std::to_string(id) + " is held already");
         return false;
     }
     if (!hayEspacio()) {
-        engine::logOnce(key + ":lleno", "inventario: lleno (" + std::to_string(kSlotCount) + " objetos); el objeto " +
-                        std::to_string(id) + " no cabe");
+        engine::logOnce(key + ":lleno", "inventory: full (" + std::to_string(kSlotCount) + " items); item " +
+                        std::to_string(id) + " does not fit");
         return false;
     }
     ocultarPlaca(false);

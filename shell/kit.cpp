@@ -147,7 +147,7 @@ engine::SceneFactory kitScene(std::string name, std::function<void(SceneBuilder&
     kitForms()[name] = form;
     return [name = std::move(name), build = std::move(build), form](engine::Group& group, engine::Owner owner) {
         if (!hayMotor()) {
-            engine::logOnce("kit:sin-motor", "kit: la escena " + name + " se construyo sin motor; queda vacia");
+            engine::logOnce("kit:sin-motor", "kit: the scene " + name + " was built without an engine; it stays empty");
             return;
         }
         auto kit = std::make_shared<SceneBuilder>(name, group, owner);
@@ -340,7 +340,7 @@ void SceneBuilder::doLeave(const std::string& target, const Leave& steps, bool b
     engine::Engine& e = motor();
     if (!e.scenes().hasScene(target)) {
         engine::logOnce("kit:salida:" + name_ + ">" + target,
-                        "kit: " + name_ + " lleva a la escena desconocida \"" + target + "\"; se queda");
+                        "kit: " + name_ + " leads to the unknown scene \"" + target + "\"; staying");
         return;
     }
     leaving_ = true;

@@ -34,7 +34,7 @@ void dials(SceneBuilder& s, std::vector<engine::DisplayObject*> pictures, DialOp
             int& a = visit->angles[i];
             a = a < 360 ? a + o.step : o.step;
             dial->rotation = static_cast<float>(a);
-            engine::logLine(std::to_string(a));
+            engine::consoleLine(std::to_string(a));
             if (!visit->solved && visit->angles == o.solution) {
                 visit->solved = true;
                 if (o.solved) o.solved();

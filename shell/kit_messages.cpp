@@ -102,8 +102,8 @@ void SceneBuilder::pickUp(engine::DisplayObject* prop, std::string f, int item, 
         }
         // With no room the item would be lost behind a set flag: it stays where it lies.
         if (!inventario::tiene(item) && !inventario::hayEspacio()) {
-            engine::logOnce("kit:lleno:" + f, "kit: inventario lleno; " + name_ + " deja el objeto " +
-                                                  std::to_string(item) + " donde esta");
+            engine::logOnce("kit:lleno:" + f, "kit: the inventory is full; " + name_ + " leaves item " +
+                                                  std::to_string(item) + " where it is");
             return !o.passes;
         }
         play(kItemSound);

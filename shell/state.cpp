@@ -76,18 +76,18 @@ void keepAside(const fs::path& path, const std::string& reason) {
         if (fs::exists(fs::symlink_status(aside, ec))) continue;
         fs::rename(path, aside, ec);
         if (ec) break;
-        report("estado: datos.txt no se puede usar (" + reason + "); se guarda como " + aside.filename().string() +
-               " y empieza una partida nueva");
+        report("state: datos.txt cannot be used (" + reason + "); kept as " + aside.filename().string() +
+               " and a new game starts");
         return;
     }
-    report("estado: datos.txt no se puede usar (" + reason + ") ni apartar" + (ec ? ": " + ec.message() : "") +
-           "; empieza una partida nueva");
+    report("state: datos.txt cannot be used (" + reason + ") nor kept aside" + (ec ? ": " + ec.message() : "") +
+           "; a new game starts");
 }
 
 void startFresh(State& state, const StateFile& file) {
     const std::string idioma = gameLanguage(file.deviceLanguage ? file.deviceLanguage() : std::string());
     state.setFresh(idioma);
-    engine::logLine(idioma);
+    engine::consoleLine(idioma);
 }
 
 // Writes all of `data` to `fd`, resuming after short writes and interruptions.
@@ -189,7 +189,7 @@ const Value& State::get(std::string_view name) const {
     static const Value kNone;
     if (const int i = fieldIndex(name); i >= 0) return saved_[static_cast<std::size_t>(i)];
     if (const auto it = memory_.find(name); it != memory_.end()) return it->second;
-    report("estado: campo sin valor " + std::string(name) + "; vale 0");
+    report("state: no field named " + std::string(name) + "; reads as 0");
     return kNone;
 }
 
@@ -252,9 +252,9 @@ void State::takePieces(const std::vector<std::string_view>& pieces, const SceneE
         ++taken;
     }
     if (pieces.size() > kFieldCount)
-        report("estado: datos.txt tiene " + std::to_string(pieces.size()) + " valores; se ignoran los que pasan de 364");
+        report("state: datos.txt holds " + std::to_string(pieces.size()) + " values; those past 364 are ignored");
     if (taken < kFieldCount)
-        report("estado: datos.txt trae " + std::to_string(taken) + " de 364 valores; los que faltan toman su valor inicial");
+        report("state: datos.txt holds " + std::to_string(taken) + " of 364 values; the missing ones take their fresh value");
 
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const Field& f = kFields[i];
@@ -272,21 +272,21 @@ void State::takePieces(const std::vector<std::string_view>& pieces, const SceneE
             case FieldKind::Language:
                 if (!present[i]) {
                     const std::string idioma = gameLanguage(deviceLanguage ? deviceLanguage() : std::string());
-                    engine::logLine(idioma);
+                    engine::consoleLine(idioma);
                     v = Value(idioma);
                 } else if (!isGameLanguage(v.text())) {
-                    report("estado: idioma " + inQuotes(v.text()) + " desconocido; se usa en");
+                    report("state: unknown language " + inQuotes(v.text()) + "; using en");
                     v = Value("en");
                 }
                 break;
             case FieldKind::Volume: {
                 const std::optional<double> vol = present[i] ? parseNumber(v.text()) : std::optional<double>(f.fresh.number);
                 if (!vol) {
-                    report("estado: volumen " + std::string(f.name) + " " + inQuotes(v.text()) + " no es un numero; vale " +
+                    report("state: volume " + std::string(f.name) + " " + inQuotes(v.text()) + " is not a number; using " +
                            formatNumber(f.fresh.number));
                     v = Value(f.fresh.number);
                 } else if (*vol < 0 || *vol > 1) {
-                    report("estado: volumen " + std::string(f.name) + " " + inQuotes(v.text()) + " fuera de 0..1");
+                    report("state: volume " + std::string(f.name) + " " + inQuotes(v.text()) + " outside 0..1");
                     v = Value(std::clamp(*vol, 0.0, 1.0));
                 }
                 break;
@@ -303,17 +303,17 @@ void State::takePieces(const std::vector<std::string_view>& pieces, const SceneE
         const std::optional<double> id = parseNumber(v.text());
         if (id && *id == 0) continue;
         std::string why;
-        if (!id || !isItemId(*id)) why = "no es un objeto";
-        else if (!held.insert(static_cast<int>(*id)).second) why = "repite un objeto";
+        if (!id || !isItemId(*id)) why = "is not an item";
+        else if (!held.insert(static_cast<int>(*id)).second) why = "repeats an item";
         if (why.empty()) continue;
-        report("estado: " + name + " " + inQuotes(v.text()) + " " + why + "; se deja vacio");
+        report("state: " + name + " " + inQuotes(v.text()) + " " + why + "; left empty");
         set(name, 0);
     }
 }
 
 LoadOutcome cargarestado(State& state, const StateFile& file) {
     if (file.folder.empty()) {
-        report("estado: no hay carpeta de documentos; partida nueva");
+        report("state: no documents folder; a new game");
         startFresh(state, file);
         return LoadOutcome::Fresh;
     }
@@ -330,29 +330,29 @@ LoadOutcome cargarestado(State& state, const StateFile& file) {
         startFresh(state, file);
         return LoadOutcome::Replaced;
     };
-    if (!fs::is_regular_file(st)) return replace("no es un archivo");
+    if (!fs::is_regular_file(st)) return replace("not a file");
     const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec) return replace("no se puede leer: " + ec.message());
-    if (size > kMaxFileSize) return replace("demasiado grande: " + std::to_string(size) + " bytes");
+    if (ec) return replace("cannot read it: " + ec.message());
+    if (size > kMaxFileSize) return replace("too large: " + std::to_string(size) + " bytes");
 
     std::string content;
     {
         std::ifstream in(path, std::ios::binary);
-        if (!in) return replace("no se puede abrir: " + errnoText(errno));
+        if (!in) return replace("cannot open it: " + errnoText(errno));
         content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return replace("error al leerlo");
+        if (in.bad()) return replace("read error");
     }
     if (content.empty()) {
-        report("estado: datos.txt esta vacio; partida nueva");
+        report("state: datos.txt is empty; a new game");
         startFresh(state, file);
         return LoadOutcome::Fresh;
     }
 
-    engine::logLine("Cargando Estado...");
-    if (!isText(content)) return replace("contiene bytes que no son texto");
+    engine::consoleLine("Cargando Estado...");
+    if (!isText(content)) return replace("holds bytes that are not text");
     const std::vector<std::string_view> pieces = *explode(kSeparator, content);
     if (!looksLikeSceneName(pieces.front()))
-        return replace("no empieza por un nombre de escena: " + inQuotes(pieces.front().substr(0, 40)));
+        return replace("does not start with a scene name: " + inQuotes(pieces.front().substr(0, 40)));
 
     state.takePieces(pieces, file.sceneExists, file.deviceLanguage);
     return LoadOutcome::Loaded;
@@ -360,11 +360,11 @@ LoadOutcome cargarestado(State& state, const StateFile& file) {
 
 bool salvar(const State& state, const fs::path& folder) {
     auto fail = [&](const std::string& what) {
-        report("estado: no se pudo guardar datos.txt en " + folder.string() + " (" + what +
-               "); el archivo anterior se conserva");
+        report("state: cannot save datos.txt in " + folder.string() + " (" + what +
+               "); the earlier file is kept");
         return false;
     };
-    if (folder.empty()) return fail("no hay carpeta de documentos");
+    if (folder.empty()) return fail("no documents folder");
     const fs::path temp = folder / kTempName;
     const fs::path target = folder / kStateFileName;
     const std::string content = state.line();
@@ -374,7 +374,7 @@ bool salvar(const State& state, const fs::path& folder) {
     // file is made afresh and a link put back meanwhile makes the open fail.
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("crear " + std::string(kTempName) + ": " + errnoText(errno));
+    if (fd < 0) return fail("create " + std::string(kTempName) + ": " + errnoText(errno));
     auto abandon = [&](const std::string& what, int err) {
         ::unlink(temp.c_str());
         return fail(what + ": " + errnoText(err));
@@ -382,19 +382,19 @@ bool salvar(const State& state, const fs::path& folder) {
     int err = 0;
     if (!writeAll(fd, content, err)) {
         ::close(fd);
-        return abandon("escribir", err);
+        return abandon("write", err);
     }
     if (::fsync(fd) != 0) {
         err = errno;
         ::close(fd);
-        return abandon("sincronizar", err);
+        return abandon("sync", err);
     }
-    if (::close(fd) != 0) return abandon("cerrar", errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return abandon("renombrar", errno);
+    if (::close(fd) != 0) return abandon("close", errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return abandon("rename", errno);
 
     // Make the rename itself survive a power cut; the new file is in place already.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0 || ::fsync(dir) != 0) report("estado: no se pudo sincronizar la carpeta " + folder.string());
+    if (dir < 0 || ::fsync(dir) != 0) report("state: cannot sync the folder " + folder.string());
     if (dir >= 0) ::close(dir);
     return true;
 }

@@ -16,7 +16,7 @@ extern const std::size_t kTraduccionesCsvTamano;
 namespace {
 
 std::string enLinea(int linea, std::string_view que) {
-    return "línea " + std::to_string(linea) + ": " + std::string(que);
+    return "line " + std::to_string(linea) + ": " + std::string(que);
 }
 
 bool esIdiomaDelJuego(std::string_view idioma) {
@@ -73,18 +73,18 @@ DocumentoCsv leerCsv(std::string_view t) {
                 campo += t[i];
             }
             if (!cerrada) {
-                doc.errores.push_back(enLinea(abierta, "comillas sin cerrar hasta el final del archivo"));
+                doc.errores.push_back(enLinea(abierta, "quotes left open to the end of the file"));
                 cerrarFila();
                 return doc;
             }
-            if (!finDeCampo(i)) doc.errores.push_back(enLinea(linea, "texto tras las comillas de cierre de un campo"));
+            if (!finDeCampo(i)) doc.errores.push_back(enLinea(linea, "text after the closing quotes of a field"));
         }
         bool comillaSuelta = false;
         for (; !finDeCampo(i); ++i) {
             comillaSuelta = comillaSuelta || t[i] == '"';
             campo += t[i];
         }
-        if (comillaSuelta) doc.errores.push_back(enLinea(linea, "comillas dentro de un campo sin comillas"));
+        if (comillaSuelta) doc.errores.push_back(enLinea(linea, "quotes inside an unquoted field"));
 
         if (i >= t.size()) {  // the last record has no line end
             cerrarFila();
@@ -108,9 +108,9 @@ DocumentoCsv leerCsv(std::string_view t) {
 Traducciones Traducciones::desdeCsv(std::string_view csv) {
     Traducciones tabla;
     DocumentoCsv doc = leerCsv(csv);
-    for (const std::string& e : doc.errores) engine::logOnce("traducciones.csv " + e, "traducciones.csv, " + e);
+    for (const std::string& e : doc.errores) engine::logOnce("traducciones.csv " + e, "texts: traducciones.csv, " + e);
     if (doc.filas.empty()) {
-        engine::logOnce("traducciones.csv vacío", "traducciones.csv está vacío: todos los textos mostrarán su clave");
+        engine::logOnce("traducciones.csv vacío", "texts: traducciones.csv is empty; every text shows its key");
         return tabla;
     }
 
@@ -118,7 +118,7 @@ Traducciones Traducciones::desdeCsv(std::string_view csv) {
     const auto columnaClave = std::find(cabecera.begin(), cabecera.end(), "keys");
     if (columnaClave == cabecera.end()) {
         engine::logOnce("traducciones.csv sin keys",
-                        "traducciones.csv no tiene la columna \"keys\" en su cabecera: todos los textos mostrarán su clave");
+                        "texts: traducciones.csv has no \"keys\" column in its header; every text shows its key");
         return tabla;
     }
     const std::size_t col = static_cast<std::size_t>(columnaClave - cabecera.begin());
@@ -130,20 +130,20 @@ Traducciones Traducciones::desdeCsv(std::string_view csv) {
         const int linea = doc.lineas[r];
         if (std::all_of(fila.begin(), fila.end(), [](const std::string& f) { return f.empty(); })) continue;
         if (fila.size() != cabecera.size()) {
-            const std::string e = enLinea(linea, std::to_string(fila.size()) + " campos donde la cabecera tiene " +
+            const std::string e = enLinea(linea, std::to_string(fila.size()) + " fields where the header has " +
                                                      std::to_string(cabecera.size()));
-            engine::logOnce("traducciones.csv " + e, "traducciones.csv, " + e);
+            engine::logOnce("traducciones.csv " + e, "texts: traducciones.csv, " + e);
             fila.resize(cabecera.size());
         }
         std::string clave = std::move(fila[col]);
         if (clave.empty()) {
             engine::logOnce("traducciones.csv sin clave " + std::to_string(linea),
-                            "traducciones.csv, " + enLinea(linea, "fila sin clave; se omite"));
+                            "texts: traducciones.csv, " + enLinea(linea, "row without a key; skipped"));
             continue;
         }
         if (tabla.filas_.contains(clave)) {
             engine::logOnce("traducciones.csv repetida " + clave,
-                            "traducciones.csv, " + enLinea(linea, "la clave \"" + clave + "\" se repite; vale su primera fila"));
+                            "texts: traducciones.csv, " + enLinea(linea, "the key \"" + clave + "\" repeats; its first row holds"));
             continue;
         }
         fila.erase(fila.begin() + static_cast<std::ptrdiff_t>(col));
@@ -166,12 +166,12 @@ const std::string& Traducciones::texto(std::string_view clave, std::string_view 
 
     const std::string cl(clave), id(idioma);
     if (!delJuego || std::find(idiomas_.begin(), idiomas_.end(), idioma) == idiomas_.end())
-        engine::logOnce("texto idioma " + id, "Idioma sin textos en la tabla: \"" + id + "\"; se muestran las claves");
+        engine::logOnce("texto idioma " + id, "texts: no texts for the language \"" + id + "\"; showing the keys");
     else if (!filas_.contains(clave))
-        engine::logOnce("texto clave " + cl, "Texto sin fila en la tabla: \"" + cl + "\"; se muestra la clave");
+        engine::logOnce("texto clave " + cl, "texts: no row for \"" + cl + "\"; showing the key");
     else
         engine::logOnce("texto celda " + id + " " + cl,
-                        "Texto vacío en \"" + id + "\" para la clave \"" + cl + "\"; se muestra la clave");
+                        "texts: empty \"" + id + "\" text for the key \"" + cl + "\"; showing the key");
     return *comoClave_.insert(cl).first;
 }
 

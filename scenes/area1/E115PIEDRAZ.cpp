@@ -138,7 +138,7 @@ void E115PIEDRAZ(SceneBuilder& s) {
         if (!c.began || c.sensor != t->salida || c.other != t->fichas.front().cuerpo || t->resuelto) return;
         t->resuelto = true;
         s.play("Audio/SItem.wav");
-        engine::logLine("puzzle resuelto");
+        engine::consoleLine("puzzle resuelto");
         s.set("presuelta");
         s.leave("E115PIEDRA");  // the scene change lets go of the finger
     });

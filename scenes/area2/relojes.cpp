@@ -77,7 +77,7 @@ void reloj(SceneBuilder& s) {
                       if (agujas->hora == -kVuelta) agujas->hora = 0;
                       agujas->hora += kHora;
                       horaria->rotation = static_cast<float>(agujas->hora);
-                      if (r.consola) engine::logLine(std::to_string(agujas->hora));
+                      if (r.consola) engine::consoleLine(std::to_string(agujas->hora));
                       probar();
                   });
                   s.on(botonMinuto, [&s, &r, agujas, minutero, probar] {
@@ -85,7 +85,7 @@ void reloj(SceneBuilder& s) {
                       if (agujas->minuto == kVuelta) agujas->minuto = 0;
                       agujas->minuto += kMinuto;
                       minutero->rotation = static_cast<float>(agujas->minuto);
-                      if (r.consola) engine::logLine(std::to_string(agujas->minuto));
+                      if (r.consola) engine::consoleLine(std::to_string(agujas->minuto));
                       probar();
                   });
               },

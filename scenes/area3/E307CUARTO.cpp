@@ -66,13 +66,13 @@ void E307CUARTO(SceneBuilder& s) {
             visita->abierta = true;
             s.play("Audio/AbrirCloset.wav");
             visita->clave += static_cast<char>('1' + k);
-            engine::logLine(visita->clave);
+            engine::consoleLine(visita->clave);
             if (visita->clave.size() < kOrden.size()) return false;
             if (visita->clave == kOrden) {
                 llave->alpha = 1;  // a key taken before stays hidden
                 s.play("Audio/SItem.wav");
                 visita->llaveVista = true;
-                engine::logLine(std::to_string(s.flag("llavepct")));
+                engine::consoleLine(std::to_string(s.flag("llavepct")));
             } else {
                 visita->clave.clear();
                 s.play("Audio/Incorrecto.wav");

@@ -52,7 +52,7 @@ void E310COFRE(SceneBuilder& s) {
                 s.set("cmabierto");
                 s.play("Audio/SItem.wav");
             } else {
-                engine::logLine("incorrecto");
+                engine::consoleLine("incorrecto");
             }
             return false;
         });

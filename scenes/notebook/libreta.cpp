@@ -53,7 +53,7 @@ std::string escenaDeVuelta() {
     std::string destino = shell::estado().text("escena");
     if (destino != kIntro && !shell::existeEscena(destino)) {
         engine::logOnce("libreta:escena:" + destino,
-                        "libreta: la escena \"" + destino + "\" no existe; se vuelve a " + std::string(kIntro));
+                        "notebook: no scene named \"" + destino + "\"; back to " + std::string(kIntro));
         destino = kIntro;
     }
     return destino;

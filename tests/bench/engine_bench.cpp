@@ -12,7 +12,7 @@
 
 #include "engine/assets.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "engine/particles.h"
 

@@ -16,9 +16,9 @@
 #include "engine/assets.h"
 #include "engine/backend.h"
 #include "engine/display.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
-#include "engine/sdl_canvas.h"
+#include "engine/sdl/sdl_canvas.h"
 
 namespace engine {
 namespace {
@@ -259,6 +259,73 @@ TEST_F(RenderTest, AMissingPictureDrawsAPlaceholderAndIsLoggedOnce) {
     hb.render(*stage, false);
     EXPECT_EQ(linesMentioning("picture.png"), 1);
     EXPECT_FALSE(isBlack(at(hb, {300, 200})));
+}
+
+// A stand-in is solid where the picture would be (a JPEG, or a picture the game
+// marks opaque) and translucent otherwise: drawn over red, a solid one looks
+// the same as over black.
+TEST_F(RenderTest, APlaceholderIsSolidOnlyWhereThePictureWouldBe) {
+    struct Case {
+        const char* path;
+        bool markedOpaque;
+        bool solid;
+    };
+    const Case cases[] = {
+        {"Graficos/scene.jpg", false, true},  {"Graficos/SCENE.JPEG", false, true},
+        {"Graficos/prop.png", false, false},  {"Graficos/Default.png", true, true},
+        {"Graficos/no-extension", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto drawn = [&](bool overRed) {
+            HeadlessBackend hb;
+            auto root = std::make_shared<Group>();
+            if (overRed) redBox(root.get(), 0, 0, 480, 320);
+            Image* img = root->addImage(c.path, 200, 120);
+            img->opaque = c.markedOpaque;
+            img->placeCentre(240, 160);
+            hb.render(*root, false);
+            return at(hb, {300, 200});  // inside the box, clear of its label and border
+        };
+        const Color black = drawn(false), red = drawn(true);
+        EXPECT_EQ(black.r == red.r && black.g == red.g && black.b == red.b, c.solid)
+            << describe(black) << " over black, " << describe(red) << " over red";
+    }
+}
+
+// The file name sits in the top-left corner of the part of the box on screen,
+// not over its middle, where a scene's own texts are drawn on the picture.
+TEST_F(RenderTest, APlaceholderLabelSitsInTheTopLeftCorner) {
+    struct Case {
+        const char* what;
+        Rect box;     // top-left and size, in content units
+        Rect label;   // where the name shows
+        Rect middle;  // where it does not
+    };
+    const Case cases[] = {
+        {"a prop", {90, 60, 300, 200}, {92, 61, 100, 14}, {140, 130, 200, 60}},
+        {"a scene's picture bleeding into the margins", {-44, -32, 568, 384}, {1, 0, 100, 14}, {140, 130, 200, 60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessBackend hb;
+        auto root = std::make_shared<Group>();
+        Image* img = root->addImage("Graficos/E101SALON.jpg", c.box.w, c.box.h);
+        img->setAnchor(Anchor::topLeft());
+        img->placeTopLeft(c.box.x, c.box.y);
+        hb.render(*root, false);
+        auto whitish = [&](Rect r) {
+            int n = 0;
+            for (float y = r.y; y < r.y + r.h; ++y)
+                for (float x = r.x; x < r.x + r.w; ++x) {
+                    const Color p = at(hb, {x + 0.5f, y + 0.5f});
+                    if (p.r > 240 && p.g > 240 && p.b > 240) ++n;
+                }
+            return n;
+        };
+        EXPECT_GT(whitish(c.label), 5) << "the name in the corner";
+        EXPECT_EQ(whitish(c.middle), 0) << "nothing over the middle";
+    }
 }
 
 TEST_F(RenderTest, TextsDrawSomePixelsInTheirBox) {

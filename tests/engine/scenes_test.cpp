@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 
 namespace engine {

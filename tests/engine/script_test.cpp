@@ -11,7 +11,7 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "engine/testscene.h"
 #include "tests/files_fixture.h"

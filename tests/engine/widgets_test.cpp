@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 
 namespace engine {
 namespace {

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "engine/system.h"
 #include "shell/fields.h"

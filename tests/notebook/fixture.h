@@ -12,9 +12,9 @@
 
 #include "engine/display.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/fonts.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
-#include "engine/sdl_canvas.h"
 #include "engine/timing.h"
 #include "shell/game.h"
 #include "shell/hud.h"

@@ -108,7 +108,7 @@ TEST_F(Indice, CloseIntoANameThatIsNoSceneEntersTheIntroduction) {
         EXPECT_EQ(escena(), "EINTRO");
         EXPECT_FALSE(hudVisible());
         bool avisado = false;
-        for (const std::string& l : logged) avisado |= l.find("libreta") != std::string::npos;
+        for (const std::string& l : logged) avisado |= l.find("notebook: no scene named") != std::string::npos;
         EXPECT_TRUE(avisado) << "the unknown scene is logged";
     }
 }

@@ -12,19 +12,33 @@
 #   CONTENT   FILE=REGEX: a file under OUT whose text must match
 #   PIXELS    "|"-separated checks of saved shots, each "FILE X Y W H has|lacks RRGGBB"
 #             (FILE under OUT, the rectangle in output pixels), run by PROBE
+#   STDOUT    a regular expression the run's whole stdout must match
+#   PLAYER_SAVE a state file put in the player's own data folder (HOME and
+#             XDG_DATA_HOME point under OUT/home), which the run, given no
+#             --data, must leave as it was
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 
 set(args "")
+set(env "")
+if(DEFINED PLAYER_SAVE)
+  set(save "${OUT}/home/.local/share/shards/datos.txt")
+  file(MAKE_DIRECTORY "${OUT}/home/.local/share/shards")
+  file(COPY_FILE "${PLAYER_SAVE}" "${save}")
+  set(env ${CMAKE_COMMAND} -E env "HOME=${OUT}/home" "XDG_DATA_HOME=${OUT}/home/.local/share")
+endif()
 if(DEFINED SCRIPT)
-  list(APPEND args --headless --script "${SCRIPT}" --data "${OUT}/data" --shot-dir "${OUT}/shots")
+  list(APPEND args --headless --script "${SCRIPT}" --shot-dir "${OUT}/shots")
+  if(NOT DEFINED PLAYER_SAVE)
+    list(APPEND args --data "${OUT}/data")
+  endif()
 endif()
 if(DEFINED ARGS AND NOT ARGS STREQUAL "")
   string(REPLACE "|" ";" more "${ARGS}")
   list(APPEND args ${more})
 endif()
 
-execute_process(COMMAND "${SHARDS}" ${args}
+execute_process(COMMAND ${env} "${SHARDS}" ${args}
                 WORKING_DIRECTORY "${OUT}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("shards ${args}\n--- stdout\n${out}--- stderr\n${err}--- exit ${rc}")
@@ -37,6 +51,23 @@ if(DEFINED ERROR AND NOT err MATCHES "${ERROR}")
 endif()
 if(DEFINED LOG AND NOT "${out}${err}" MATCHES "${LOG}")
   message(FATAL_ERROR "the output does not match: ${LOG}")
+endif()
+if(DEFINED STDOUT AND NOT out MATCHES "${STDOUT}")
+  message(FATAL_ERROR "stdout does not match: ${STDOUT}")
+endif()
+if(DEFINED PLAYER_SAVE)
+  file(READ "${PLAYER_SAVE}" before)
+  file(READ "${save}" after)
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "the player's save was changed:\n${after}")
+  endif()
+  # The run's own folder, named on stderr, is gone.
+  if(NOT err MATCHES "new empty folder ([^\n]*), removed at exit")
+    message(FATAL_ERROR "the run did not say which folder it played on")
+  endif()
+  if(EXISTS "${CMAKE_MATCH_1}")
+    message(FATAL_ERROR "the run's own folder was left behind: ${CMAKE_MATCH_1}")
+  endif()
 endif()
 if(DEFINED FILES)
   string(REPLACE "|" ";" files "${FILES}")

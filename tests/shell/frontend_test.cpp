@@ -23,7 +23,7 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "shell/game.h"
@@ -436,13 +436,13 @@ TEST_F(FrontEnd, EmptyOrUnusableSettingsOpenNothingAndAreLogged) {
         const char* log;
     };
     const Case cases[] = {
-        {nullptr, "barra", "no hay enlaces.ini"},
-        {"", "twitter", "sin direccion para twitter"},
-        {"web =\n", "barra", "sin direccion para la web"},
-        {"web = javascript:alert(1)\n", "barra", "no es una direccion web"},
-        {"web = https://maker.example/ --new-window\n", "barra", "no es una direccion web"},
-        {"oferta_app_id = 12/../../x\n", "oferta", "no es un numero"},
-        {"juego_app_id = 4a\n", "valorar", "no es un numero"},
+        {nullptr, "barra", "links: no enlaces.ini"},
+        {"", "twitter", "links: no address for twitter"},
+        {"web =\n", "barra", "links: no address for the web site"},
+        {"web = javascript:alert(1)\n", "barra", "links: \"javascript:alert(1)\" is not a web address"},
+        {"web = https://maker.example/ --new-window\n", "barra", "links: \"https://maker.example/ --new-window\" is not a web address"},
+        {"oferta_app_id = 12/../../x\n", "oferta", "links: oferta_app_id \"12/../../x\" is not a number"},
+        {"juego_app_id = 4a\n", "valorar", "links: juego_app_id \"4a\" is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings ? c.settings : "(no file)");
@@ -512,9 +512,9 @@ TEST(Enlaces, SettingsTextGivesItsKeysAndSkipsTheRest) {
     EXPECT_EQ(e.facebook, "");
     EXPECT_EQ(e.ofertaAppId, "");
     ASSERT_EQ(logged.size(), 2u);
-    EXPECT_NE(logged[0].find("linea 5"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("links: enlaces.ini, line 5"), std::string::npos) << logged[0];
     EXPECT_NE(logged[0].find("colour"), std::string::npos) << logged[0];
-    EXPECT_NE(logged[1].find("linea 6"), std::string::npos) << logged[1];
+    EXPECT_NE(logged[1].find("links: enlaces.ini, line 6"), std::string::npos) << logged[1];
 }
 
 // ---------------------------------------------------------------- options

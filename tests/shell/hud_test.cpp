@@ -15,7 +15,7 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "engine/script.h"
 #include "shell/catalogo.h"

@@ -13,7 +13,7 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "shell/game.h"

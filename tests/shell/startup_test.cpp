@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -18,7 +20,7 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "shell/game.h"
 #include "shell/hud.h"
@@ -70,8 +72,9 @@ protected:
         ASSERT_TRUE(salvar(s, dir));
     }
 
-    void start() {
-        auto backend = std::make_unique<engine::HeadlessBackend>();
+    // Starts the game in a window of the given size (the content area letter-boxed in it).
+    void start(int windowW = 480, int windowH = 320) {
+        auto backend = std::make_unique<engine::HeadlessBackend>(windowW, windowH);
         backend_ = backend.get();
         engine_ = std::make_unique<engine::Engine>(std::move(backend));
         engine_->system().setDocumentsDir(dir.string());
@@ -96,6 +99,30 @@ protected:
     }
 
     engine::RecordingAudioDevice& recorder() { return *backend_->audioDevice(); }
+
+    // Draws a frame and reads back every output pixel of it.
+    std::vector<std::uint32_t> frame(int windowW, int windowH) {
+        engine_->render();
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < windowH; ++y)
+            for (int x = 0; x < windowW; ++x) {
+                const engine::Color c = backend_->pixel(x, y);
+                pixels.push_back(c.r | c.g << 8 | c.b << 16 | static_cast<std::uint32_t>(c.a) << 24);
+            }
+        return pixels;
+    }
+    // Output pixels that are not black in a band of content rows.
+    int litRows(float fromY, float toY) const {
+        const engine::Letterbox lb = backend_->letterbox();
+        int lit = 0;
+        const engine::Point a = lb.toWindow({0, fromY}), b = lb.toWindow({480, toY});
+        for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+            for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
+                const engine::Color c = backend_->pixel(x, y);
+                if (c.r > 8 || c.g > 8 || c.b > 8) ++lit;
+            }
+        return lit;
+    }
 
     fs::path dir;
     std::vector<std::string> logged;
@@ -161,6 +188,53 @@ TEST_F(StartupTest, SplashCoversTheTitleThenFadesAndGoes) {
         EXPECT_LE(splash()->alpha, c.maxAlpha);
     }
     EXPECT_EQ(engine_->scenes().currentName(), "E000TITULO");
+}
+
+// The splash is opaque even while its picture is missing: its stand-in hides
+// the title beneath it wholly, which shows once the splash has gone.
+TEST_F(StartupTest, TheSplashShowsNothingOfTheTitleBeneath) {
+    start();
+    runTo(1000);
+    const std::vector<std::uint32_t> withTitle = frame(480, 320);
+    gescenas()->isVisible = false;
+    EXPECT_TRUE(frame(480, 320) == withTitle) << "the title shows through the splash";
+    gescenas()->isVisible = true;
+    runTo(4100);
+    frame(480, 320);
+    EXPECT_EQ(backend_->pixel(240, 160).b, 90) << "the title itself, once the splash is gone";
+}
+
+// A tall window has a margin below the content area, where the shut bar (its
+// top at y 342) would show; it is seen only while open or sliding.
+TEST_F(StartupTest, TheShutBarStaysOutOfSightInATallWindow) {
+    start(480, 800);
+    runTo(4100);
+    mostrarhud();
+    struct Moment {
+        const char* what;
+        std::function<void()> act;
+        double waitMs;
+        bool inSight;
+        bool inMargin;  // content rows 355..428: below the title's picture, in the margin
+    };
+    const Moment moments[] = {
+        {"shown, shut", [] {}, 0, false, false},
+        {"rising", [] { abrirmanual(1); }, 60, true, true},
+        {"open", [] {}, 300, true, false},
+        {"sliding down", [] { cerrarinventario(); }, 100, true, true},
+        {"shut again", [] {}, 300, false, false},
+        {"the HUD hidden and shown again", [] { ocultarhud(); mostrarhud(); }, 0, false, false},
+        {"opened and hidden with the HUD", [] { abrirmanual(1); ocultarhud(); }, 300, false, false},
+        {"shown again, open", [] { mostrarhud(); }, 0, true, false},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        m.act();
+        runTo(static_cast<double>(engine_->clock().frame()) * engine::kFrameMs + m.waitMs);
+        engine_->render();
+        EXPECT_EQ(partesHud()->ginventario->visibleInTree(), m.inSight);
+        EXPECT_EQ(litRows(355, 428) > 0, m.inMargin);
+    }
 }
 
 TEST_F(StartupTest, TouchUnderTheSplashReachesTheTitle) {

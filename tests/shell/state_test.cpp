@@ -20,7 +20,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "tests/files_fixture.h"
 
@@ -633,7 +633,7 @@ TEST_P(FailedWrite, KeepsTheOldFileAndReportsFailure) {
     State s;
     s.set("llaveorot", 1);
     EXPECT_FALSE(salvar(s, folder));
-    EXPECT_TRUE(loggedWith("no se pudo guardar"));
+    EXPECT_TRUE(loggedWith("state: cannot save datos.txt"));
     EXPECT_EQ(readState(), old);
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(dir / "datos.txt.tmp")));
 }
@@ -708,7 +708,7 @@ TEST_F(StateFileTest, AWriteCutShortKeepsTheOldFile) {
     EXPECT_FALSE(withFileSizeLimit(200, [&] { return salvar(s, dir); }));
     EXPECT_EQ(readState(), old);
     EXPECT_FALSE(fs::exists(dir / "datos.txt.tmp"));
-    EXPECT_TRUE(loggedWith("escribir"));
+    EXPECT_TRUE(loggedWith("(write: "));
 }
 
 TEST_F(StateFileTest, FailedRenameOverAFolderKeepsItAndRemovesTheTemporary) {

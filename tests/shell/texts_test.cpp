@@ -90,11 +90,11 @@ TEST(LeerCsv, ReadsRfc4180Records) {
 TEST(LeerCsv, ErrorsNameTheLineWhereTheyBegin) {
     const DocumentoCsv sinCerrar = shell::leerCsv("a,b\nc,\"open\nstill open\n");
     ASSERT_EQ(sinCerrar.errores.size(), 1u);
-    EXPECT_NE(sinCerrar.errores[0].find("línea 2"), std::string::npos) << sinCerrar.errores[0];
+    EXPECT_NE(sinCerrar.errores[0].find("line 2"), std::string::npos) << sinCerrar.errores[0];
 
     const DocumentoCsv suelta = shell::leerCsv("a\n\"x\ny\",z\nbad\"quote\n");
     ASSERT_EQ(suelta.errores.size(), 1u);
-    EXPECT_NE(suelta.errores[0].find("línea 4"), std::string::npos) << suelta.errores[0];
+    EXPECT_NE(suelta.errores[0].find("line 4"), std::string::npos) << suelta.errores[0];
 }
 
 // ---------------------------------------------------------------- lookups

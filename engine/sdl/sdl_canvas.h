@@ -13,6 +13,7 @@
 
 #include "engine/backend.h"
 #include "engine/canvas.h"
+#include "engine/fonts.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -20,12 +21,6 @@ namespace engine {
 
 class DisplayObject;
 class Group;
-
-// Maps a font family the game asks for to families installed on this machine,
-// tried in order before the fallback.
-void setFontAliases(std::map<std::string, std::vector<std::string>> aliases);
-// The font file used for a family name (fontconfig lookup, aliases, then DejaVu).
-std::string fontFileFor(const std::string& family);
 
 class SdlCanvas : public Canvas {
 public:
@@ -40,12 +35,15 @@ public:
     const Letterbox& letterbox() const { return lb_; }
 
     // Draws a whole frame: the stage, then the outlines of `outlined` (the
-    // debug view), and shows it.
-    void drawFrame(const Group& stage, const std::vector<DisplayObject*>& outlined);
+    // debug view), then a ring at each content point of `heldFingers`, and shows it.
+    void drawFrame(const Group& stage, const std::vector<DisplayObject*>& outlined,
+                   const std::vector<Point>& heldFingers = {});
     // Clears the output to black and starts a frame.
     void beginFrame();
     // Draws the outline and owner's name of each touchable object.
     void drawDebugOutlines(const std::vector<DisplayObject*>& objects);
+    // Draws a small ring around each content point.
+    void drawFingerRings(const std::vector<Point>& points);
     // Frees textures not used for a while (texts change often).
     void endFrame();
 

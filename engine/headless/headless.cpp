@@ -1,4 +1,4 @@
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,7 +7,7 @@
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/sdl_canvas.h"
+#include "engine/sdl/sdl_canvas.h"
 
 namespace engine {
 

@@ -2,11 +2,12 @@
 // The window backend: an SDL window (resizable, 960x640 at first) with the
 // content area letter-boxed in it, SDL_mixer sound, real time.
 //
-// Input: the mouse is finger 1; real touch screens give their own fingers.
-// Releasing the mouse button with Shift held leaves that finger down where it
-// is, so the next press is another finger (puzzles that need several fingers
-// held at once); letting go of Shift lifts the fingers left down. F2 stands in
-// for shaking the device; F1 switches the debug view of touchable zones.
+// Input: the mouse is finger 1; real touch screens give their own fingers (the
+// mouse events SDL may copy from them are dropped). Releasing the mouse button
+// with Shift held leaves that finger down where it is, marked by a ring, so
+// the next press is another finger (puzzles that need several fingers held at
+// once); letting go of Shift lifts the fingers left down. F2 stands in for
+// shaking the device; F1 switches the debug view of touchable zones.
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/sdl_canvas.h"
+#include "engine/sdl/sdl_canvas.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -89,6 +89,15 @@ std::string highResName(std::string_view path) {
     const auto slash = p.find_last_of('/');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return p + "@2";
     return p.substr(0, dot) + "@2" + p.substr(dot);
+}
+
+// JPEG pictures have no transparency.
+bool isJpeg(std::string_view path) {
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string_view::npos) return false;
+    std::string ext(path.substr(dot + 1));
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == "jpg" || ext == "jpeg";
 }
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 255.0f)); }
@@ -234,10 +243,12 @@ void SdlCanvas::setLetterbox(const Letterbox& lb) {
     }
 }
 
-void SdlCanvas::drawFrame(const Group& stage, const std::vector<DisplayObject*>& outlined) {
+void SdlCanvas::drawFrame(const Group& stage, const std::vector<DisplayObject*>& outlined,
+                          const std::vector<Point>& heldFingers) {
     beginFrame();
     stage.draw(*this, Affine{}, 1);
     if (!outlined.empty()) drawDebugOutlines(outlined);
+    if (!heldFingers.empty()) drawFingerRings(heldFingers);
     endFrame();
     SDL_RenderPresent(r_);
 }
@@ -392,20 +403,37 @@ void SdlCanvas::image(const ImageDraw& d) {
 }
 
 void SdlCanvas::placeholder(const ImageDraw& d) {
-    // A tinted box of the picture's display size with its file name, so the
-    // game can be played and read without its art.
+    // A tinted box of the picture's display size with its file name in the
+    // top-left corner (clear of any text drawn over the picture), so the game
+    // can be played and read without its art. The stand-in of a picture with
+    // no transparency (a JPEG, or one the game marks opaque) is solid, as the
+    // picture would be; others let what lies beneath show through.
     std::uint32_t h = 2166136261u;
     for (char ch : d.path) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
+    const Uint8 alpha = d.opaque || isJpeg(d.path) ? 255 : 150;
     const Color fill{static_cast<Uint8>(60 + (h & 0x7F)), static_cast<Uint8>(60 + ((h >> 8) & 0x7F)),
-                     static_cast<Uint8>(60 + ((h >> 16) & 0x7F)), 150};
+                     static_cast<Uint8>(60 + ((h >> 16) & 0x7F)), alpha};
     rect(d.local, d.world, fill, d.alpha, 0, 1, Color{230, 230, 230, 200});
     const std::string label = std::filesystem::path(std::string(d.path)).filename().string();
-    TextStyle style{kFallbackFamily, std::clamp(d.local.h / 4, 6.0f, 11.0f), std::max(0.0f, d.local.w - 4)};
-    const Size s = measure(style, label);
+    // One line when the name fits the box, else wrapped to its width.
+    TextStyle style{kFallbackFamily, std::clamp(d.local.h / 4, 6.0f, 11.0f), 0};
+    Size s = measure(style, label);
+    if (s.w > d.local.w - 4) {
+        style.wrapWidth = std::max(0.0f, d.local.w - 4);
+        s = measure(style, label);
+    }
     TextDraw t;
     t.text = label;
     t.style = &style;
-    t.local = {d.local.x + (d.local.w - s.w) / 2, d.local.y + (d.local.h - s.h) / 2, s.w, s.h};
+    // The corner of the part on screen: a scene's picture bleeds past the
+    // content area's top-left corner.
+    Point corner{d.local.x, d.local.y};
+    const Affine& w = d.world;
+    if (w.b == 0 && w.c == 0 && w.a > 0 && w.d > 0) {
+        corner.x = std::clamp(-w.tx / w.a, d.local.x, std::max(d.local.x, d.local.x + d.local.w - s.w - 2));
+        corner.y = std::clamp(-w.ty / w.d, d.local.y, std::max(d.local.y, d.local.y + d.local.h - s.h - 1));
+    }
+    t.local = {corner.x + 2, corner.y + 1, s.w, s.h};
     t.world = d.world;
     t.alpha = d.alpha;
     t.color = Color{255, 255, 255, 255};
@@ -634,6 +662,17 @@ void SdlCanvas::drawDebugOutlines(const std::vector<DisplayObject*>& objects) {
         t.color = Color{255, 180, 255, 255};
         rect(t.local, t.world, Color{0, 0, 0, 160}, 1, 0, 0, Color{});
         text(t);
+    }
+}
+
+void SdlCanvas::drawFingerRings(const std::vector<Point>& points) {
+    clips_.clear();
+    SDL_RenderSetClipRect(r_, nullptr);
+    constexpr float kRadius = 9;
+    for (const Point& p : points) {
+        const Rect ring{p.x - kRadius, p.y - kRadius, 2 * kRadius, 2 * kRadius};
+        rect(ring, Affine{}, Color{0, 0, 0, 0}, 1, kRadius, 3, Color{0, 0, 0, 160});
+        rect(ring, Affine{}, Color{0, 0, 0, 0}, 1, kRadius, 1.5f, Color{255, 255, 255, 230});
     }
 }
 

@@ -1,4 +1,4 @@
-#include "engine/window.h"
+#include "engine/sdl/window.h"
 
 #include <SDL_image.h>
 #include <spawn.h>
@@ -10,7 +10,7 @@
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/sdl_canvas.h"
+#include "engine/sdl/sdl_canvas.h"
 
 extern char** environ;
 
@@ -60,7 +60,11 @@ Letterbox WindowBackend::letterbox() const {
 void WindowBackend::render(const Group& stage, bool debugView) {
     if (!canvas_) return;
     canvas_->setLetterbox(letterbox());
-    canvas_->drawFrame(stage, debugView && engine_ ? engine_->touches().touchables() : std::vector<DisplayObject*>{});
+    // A ring marks each finger left down with Shift, so the player sees where it stays.
+    std::vector<Point> held;
+    for (const auto& [id, p] : pinned_) held.push_back(p);
+    canvas_->drawFrame(stage, debugView && engine_ ? engine_->touches().touchables() : std::vector<DisplayObject*>{},
+                       held);
 }
 
 bool WindowBackend::saveFrame(const std::string& path, std::string* why) {
@@ -135,6 +139,8 @@ void WindowBackend::pumpEvents() {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
+                // SDL may copy a touch as a mouse event too; the touch itself is the finger.
+                if (ev.button.which == SDL_TOUCH_MOUSEID) break;
                 if (ev.button.button != SDL_BUTTON_LEFT || mouseFinger_) break;
                 {
                     mouseFinger_ = freeFingerId();
@@ -143,12 +149,13 @@ void WindowBackend::pumpEvents() {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (mouseFinger_) {
+                if (ev.motion.which != SDL_TOUCH_MOUSEID && mouseFinger_) {
                     const Point p = mouseToContent(ev.motion.x, ev.motion.y);
                     engine_->touch(Phase::Moved, mouseFinger_, p.x, p.y);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
+                if (ev.button.which == SDL_TOUCH_MOUSEID) break;
                 if (ev.button.button != SDL_BUTTON_LEFT || !mouseFinger_) break;
                 {
                     const Point p = mouseToContent(ev.button.x, ev.button.y);
