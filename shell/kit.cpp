@@ -37,6 +37,7 @@ constexpr VariantRow kVariants[] = {
     {"E002ARBOL",       {Hud::Untouched, kOwn,         false}},
     {"E003MADRIGUERA",  {Hud::Untouched, kOwn,         false}},
     {"E214ICARRETA",    {Hud::Show,      kOwn,         false}},  // close-ups the state file keeps no visit of
+    {"E408CUBETA",      {Hud::Show,      kOwn,         false}},
     {"E610A1",          {Hud::Show,      kOwn,         false}},  // the labyrinth cells
     {"E610A2",          {Hud::Show,      kOwn,         false}},
     {"E610A3",          {Hud::Show,      kOwn,         false}},
@@ -655,6 +656,13 @@ void stopAllAmbience() {
 void playSound(std::string_view path) {
     if (!hayMotor() || path.empty()) return;
     reproducir(motor().audio().loadSound(path));
+}
+
+// ------------------------------------------------------------ stopping motion
+
+void SceneBuilder::stopMotion(engine::DisplayObject* obj) {
+    // A swing's next leg starts from the end of the one before: with no end, no next leg.
+    if (obj && hayMotor()) motor().tweens().cancelOn(obj);
 }
 
 }  // namespace shell

@@ -204,6 +204,7 @@ struct DoorOptions {
     std::string gate{};          // the lock's flag: while 0 the zone leads to the lock's close-up
     std::string lockScene{};
     Leave leave{};               // the way through the open door
+    std::vector<engine::DisplayObject*> hides{};  // faded out with the open door's delay and time
 };
 
 // A tween of the kit, with what its end records.
@@ -343,6 +344,10 @@ public:
     // touches it (any phase, so also a touch that is then cancelled), and shows
     // its message on the end phase. It claims every phase of the touch.
     void clueTouch(engine::DisplayObject* obj, std::string clue, Message* message);
+
+    // Ends every tween on an object where it stands, its swing included;
+    // what their ends were to do does not run.
+    void stopMotion(engine::DisplayObject* obj);
 
     // False once the scene is being left: its handlers and callbacks do nothing.
     bool live() const;
