@@ -107,10 +107,10 @@ TEST_F(Torre, WithTheEmblemSetTheDoorOpensOnEveryVisit) {
         EXPECT_FLOAT_EQ(emblema->xScale, 0.3f);
         audio().clearEvents();
         tap(kPuerta);
+        tap(kPuerta);  // before the open door shows: nothing, and no second opening
         EXPECT_EQ(scene(), "E405ETORRE");
         EXPECT_EQ(plays("Audio/AbrirPuerta.wav"), 1);
-        wait(34);  // the fade waits 100 ms from the touch
-        EXPECT_EQ(abierta->alpha, 0);
+        EXPECT_EQ(abierta->alpha, 0);  // the fade waits 100 ms from the touch
         EXPECT_EQ(emblema->alpha, 1);
         wait(300);
         EXPECT_GT(abierta->alpha, 0.3f);
@@ -206,6 +206,11 @@ TEST_F(Torre, AWeightJustBouncedHangsOnItsOwnHookAtOnce) {
     EXPECT_EQ(selected(), 32);
     tap(kGanchos[0].toque);  // and hangs on hook 1 during the bounce
     EXPECT_EQ(flag("gancho1r"), 1);
+    select(40);
+    audio().clearEvents();
+    tap(kGanchos[0].toque);  // while it sinks the hook takes nothing more
+    EXPECT_EQ(plays("Audio/GirarValvula.wav"), 0);
+    EXPECT_EQ(held(40), 1);
     wait(2000);  // past the bounce's returns and fade
     expectHook(0, 62, "Graficos/e407bala.png", 1);
     expectHook(1, 0, nullptr, 0);
