@@ -35,7 +35,7 @@ struct Peso {
 
 // clang-format off
 constexpr Gancho kGanchos[] = {
-    // flag       chain             bar                                   hangs at         latch   right weight
+    // flag       chain at start     counterweight bar                    a weight hangs at  latch   right weight
     {"gancho1r",  44.5f,  -202.75f, "Graficos/e407morado.png",  309,      12.25f, 59,      177,    0},  // cannonball
     {"gancho2r",  108.25f, -222.25f, "Graficos/e407naranja.png", 341.5f,  75.75f, 39,      214.5f, 1},  // gold ingot
     {"gancho3r",  171.75f, -265,     "Graficos/e407rosa.png",    373.75f, 138.75f, -4,     251.5f, 2},  // anvil

@@ -16,16 +16,16 @@ namespace {
 using namespace shell;
 
 struct Dial {
-    float x, y;  // top-left
-    int paso;    // degrees a frame
+    float x, y;    // top-left
+    int paso;      // degrees a frame
     bool derecho;  // its window: upright (within 15 of 0) or turned (strictly between 165 and 195)
 };
 
 // clang-format off
 constexpr Dial kDiales[] = {
-    // top-left          step  window
-    {64,     -1.5f,      16,   true},
-    {64,     123.5f,     4,    true},
+    // top-left          step  upright
+    {64,      -1.5f,     16,   true},
+    {64,      123.5f,    4,    true},
     {298.25f, -1.5f,     2,    false},
     {298.25f, 123.5f,    8,    false},
 };
