@@ -217,6 +217,7 @@ struct DoorOptions {
     std::string gate{};          // the lock's flag: while 0 the zone leads to the lock's close-up
     std::string lockScene{};
     Leave leave{};               // the way through the open door
+    std::vector<engine::DisplayObject*> hides{};  // faded out with the open door's delay and time
 };
 
 // A tween of the kit, with what its end records.

@@ -194,6 +194,7 @@ void SceneBuilder::door(engine::DisplayObject* z, engine::DisplayObject* open, s
         untouchable(z);
         play(o.sound);
         tween(open, {.alpha = 1}, {.time = o.fade, .delay = o.delay});
+        for (engine::DisplayObject* h : o.hides) tween(h, {.alpha = 0}, {.time = o.fade, .delay = o.delay});
         return true;
     });
     exit(open, std::move(target), o.leave);

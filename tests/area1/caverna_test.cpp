@@ -301,6 +301,10 @@ TEST_F(Caverna, TheFittedOarIsDrawnOnEveryVisitAndTheBoatCrosses) {
     tapAndGo(kBote);
     EXPECT_EQ(plays("Audio/BoteRemos.wav"), 1);
     EXPECT_EQ(scene(), "E401HCASTILLO");
+    // The castle's landing itself, built from the state, with its own boat.
+    EXPECT_EQ(estado().text("escena"), "E401HCASTILLO");
+    EXPECT_EQ(estado().number("E401HCASTILLOV"), 1);
+    EXPECT_TRUE(drawn("Graficos/e401bote.png"));
 }
 
 TEST_F(Caverna, TheFarShoreRemarkIsNotRestartedWhileItShows) {

@@ -12,7 +12,7 @@
 
 namespace area1_test {
 
-inline const char* const kMasAlla[] = {"E110PUERTA", "E201PASAJE", "E401HCASTILLO", "E501ENTRADA", "E701PASAJEA"};
+inline const char* const kMasAlla[] = {"E110PUERTA", "E501ENTRADA", "E701PASAJEA"};
 
 class Rio : public Casa {
 protected:
