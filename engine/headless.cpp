@@ -1,7 +1,6 @@
 #include "engine/headless.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/audio.h"
 #include "engine/display.h"
@@ -12,7 +11,8 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(int width, int height) : lb_(Letterbox::fit(width, height)) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888: the layout SDL's fast blitters draw into.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         logLine(std::string("headless: cannot create the software renderer: ") + SDL_GetError());
@@ -36,8 +36,8 @@ void HeadlessBackend::render(const Group& stage, bool debugView) {
 
 bool HeadlessBackend::saveFrame(const std::string& path) {
     if (!surface_) return false;
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        logLine("headless: cannot write " + path + ": " + IMG_GetError());
+    if (!savePng(surface_, path)) {
+        logLine("headless: cannot write " + path + ": " + SDL_GetError());
         return false;
     }
     return true;
@@ -45,8 +45,12 @@ bool HeadlessBackend::saveFrame(const std::string& path) {
 
 Color HeadlessBackend::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    const Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
+    return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), static_cast<Uint8>(p >> 24)};
+}
+
+void HeadlessBackend::releasePictures(const Group& stage) {
+    if (canvas_) canvas_->releasePicturesNotIn(stage);
 }
 
 std::unique_ptr<AudioDevice> HeadlessBackend::makeAudioDevice() {

@@ -29,6 +29,7 @@ std::string fontFileFor(const std::string& family);
 
 class SdlCanvas : public Canvas {
 public:
+    // Pictures, texts and masked copies become textures of `renderer`.
     explicit SdlCanvas(SDL_Renderer* renderer);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
@@ -48,6 +49,11 @@ public:
     void drawDebugOutlines(const std::vector<DisplayObject*>& objects);
     // Frees textures not used for a while (texts change often).
     void endFrame();
+    // Frees every picture (and masked copy) that no object under `root`
+    // shows, hidden ones included; a later draw loads it again.
+    void releasePicturesNotIn(const Group& root);
+    // The number of pictures held (loaded or known to be missing).
+    std::size_t picturesHeld() const { return pictures_.size(); }
 
     void image(const ImageDraw& d) override;
     void rect(Rect local, const Affine& world, Color fill, float alpha, float radius, float strokeWidth,
@@ -66,24 +72,51 @@ private:
         int w = 0, h = 0;
         bool missing = false;
         bool highRes = false;
+        bool opaque = false;  // every pixel fully opaque: plain copies need no blending
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         std::uint64_t lastUsed = 0;
     };
+    // A picture cut by its mask. The mask, turned and scaled into the
+    // picture's pixels, is made once; a move of the mask only shifts it.
     struct Masked {
+        std::string picture, mask;
         SDL_Texture* texture = nullptr;
-        std::string params;
+        std::string shape;               // the turn and scale `cover` was made for
+        std::vector<Uint8> cover;        // mask light per pixel, about the mask's centre
+        int coverX = 0, coverY = 0;      // cover's top-left, in pixels from the mask's centre
+        int coverW = 0, coverH = 0;
+        int shiftX = 0, shiftY = 0;      // the mask's centre in the picture's pixels, as drawn
+        bool drawn = false;
+    };
+    // One textured rectangle: a region of a texture (in its pixels) onto a
+    // rectangle of object units.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        Rect local;
+        Affine world;
+        Color mod{};
+        float alpha = 1;
+        BlendMode blend = BlendMode::Normal;
+        bool opaque = false;
     };
 
     Picture& picture(std::string_view path);
     TTF_Font* font(const std::string& family, int pixelSize);
     TextTexture* textTexture(const TextStyle& style, std::string_view text, int pixelSize);
-    void quad(SDL_Texture* tex, const Point corners[4], const float uv[4], Color c, float alpha);
+    void copy(const Copy& c);
+    void sheared(const Copy& c, const Affine& m, Uint8 alpha);
+    void fillPixels(float x0, float y0, float x1, float y1, Color c, float alpha);
+    void quad(const Point corners[4], Color c, float alpha);
     void placeholder(const ImageDraw& d);
     SDL_Texture* maskedTexture(const ImageDraw& d, Picture& pic);
+    void freePicture(Picture& pic);
     Point toWindow(const Affine& world, Point local) const;
+    // Object units -> output pixels.
+    Affine windowTransform(const Affine& world) const;
     float pixelScale() const { return lb_.scale; }
 
     SDL_Renderer* r_;
@@ -101,5 +134,9 @@ void useCanvasForMeasuring(SdlCanvas* canvas);
 
 // Initialises SDL_image and SDL_ttf once per process (safe to call again).
 bool initMediaLibraries();
+
+// Writes a 32-bit surface as a PNG with fast compression (frames are saved
+// often by scripts and tests); false on failure, with SDL's error set.
+bool savePng(SDL_Surface* surface, const std::string& file);
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/window.h"
 
-#include <SDL_image.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -70,9 +69,13 @@ bool WindowBackend::saveFrame(const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
+              savePng(s, path);
     SDL_FreeSurface(s);
     return ok;
+}
+
+void WindowBackend::releasePictures(const Group& stage) {
+    if (canvas_) canvas_->releasePicturesNotIn(stage);
 }
 
 std::unique_ptr<AudioDevice> WindowBackend::makeAudioDevice() {
