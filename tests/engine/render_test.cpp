@@ -349,6 +349,81 @@ TEST_F(RenderTest, PicturesAreMirroredAndTurnedAsAsked) {
     }
 }
 
+struct TurnedCase {
+    const char* name;
+    float x, y;         // where the picture's centre is placed
+    bool cornerBeyond;  // a corner of the output lies beyond the picture
+};
+
+TEST_F(RenderTest, ALargePictureScaledAndTurnedShowsEveryPixelWhereItsPlacingMapsIt) {
+    // A picture as large as a scene's, of smooth ramps so that a pixel's
+    // colour tells where on the picture it came from, drawn two and a half
+    // times as large and turned 30 degrees (as the fall down the rabbit hole
+    // shows its scene).
+    constexpr int kW = 568, kH = 384;
+    auto colourAt = [](int x, int y) {
+        return Color{static_cast<Uint8>(x * 255 / (kW - 1)), static_cast<Uint8>(y * 255 / (kH - 1)),
+                     static_cast<Uint8>((x + y) * 255 / (kW + kH - 2)), 255};
+    };
+    TempDir dir;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Color c = colourAt(x, y);
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    ASSERT_EQ(IMG_SavePNG(s, (dir.path / "big.png").string().c_str()), 0);
+    SDL_FreeSurface(s);
+    setAssetRoot(dir.path.string());
+
+    const float cs = std::cos(30 * 3.14159265f / 180), sn = std::sin(30 * 3.14159265f / 180);
+    for (const TurnedCase& c : {TurnedCase{"about the centre", 240, 160, false},
+                                TurnedCase{"about a point off the output", 800, 520, true}}) {
+        SCOPED_TRACE(c.name);
+        HeadlessBackend hb(480, 320);
+        auto root = std::make_shared<Group>();
+        Image* img = root->addImage("big.png", kW, kH);
+        img->x = c.x;
+        img->y = c.y;
+        img->xScale = img->yScale = 2.5f;
+        img->rotation = 30;
+        hb.render(*root, false);
+
+        // Each output pixel's centre carried back onto the picture: turned
+        // back 30 degrees about the placing point and made 2.5 times smaller.
+        int inside = 0, wrong = 0, beyond = 0, lit = 0;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 480; ++x) {
+                const float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
+                const float u = (dx * cs + dy * sn) / 2.5f + kW / 2.0f, v = (-dx * sn + dy * cs) / 2.5f + kH / 2.0f;
+                const Color got = hb.pixel(x, y);
+                if (u < -1 || v < -1 || u > kW + 1 || v > kH + 1) {
+                    ++beyond;
+                    if (!isBlack(got)) ++lit;
+                } else if (u >= 1 && v >= 1 && u <= kW - 1 && v <= kH - 1) {  // the rim may go either way
+                    ++inside;
+                    const Color want = colourAt(static_cast<int>(u), static_cast<int>(v));
+                    if (std::abs(got.r - want.r) > 2 || std::abs(got.g - want.g) > 2 || std::abs(got.b - want.b) > 2) {
+                        if (wrong < 3) {
+                            ADD_FAILURE() << "pixel " << x << "," << y << ": " << describe(got) << " for "
+                                          << describe(want);
+                        }
+                        ++wrong;
+                    }
+                }
+            }
+        }
+        ASSERT_GT(inside, 30000);
+        EXPECT_EQ(wrong, 0) << "of " << inside;
+        if (c.cornerBeyond) {
+            EXPECT_GT(beyond, 1000);
+        }
+        EXPECT_EQ(lit, 0) << "of " << beyond;
+    }
+}
+
 struct ResolutionCase {
     int w, h;
     bool withHighRes;
