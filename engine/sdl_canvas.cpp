@@ -284,15 +284,16 @@ void SdlCanvas::copy(const Copy& c) {
     const Rect& l = c.local;
     const float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
     if (scaleX * l.w < 1e-3f || scaleY * l.h < 1e-3f) return;
-    // An opaque picture copied at full strength needs no blending.
-    const bool plain = c.opaque && alpha == 255 && c.blend == BlendMode::Normal;
+    const bool square = std::abs(m.b) <= 1e-4f * scaleX && std::abs(m.c) <= 1e-4f * scaleY;
+    // An opaque picture copied square at full strength needs no blending (a
+    // turned one does, for the corners it leaves).
+    const bool plain = square && c.opaque && alpha == 255 && c.blend == BlendMode::Normal;
     SDL_SetTextureBlendMode(c.texture, plain                         ? SDL_BLENDMODE_NONE
                                        : c.blend == BlendMode::Add ? SDL_BLENDMODE_ADD
                                                                    : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
     SDL_SetTextureAlphaMod(c.texture, alpha);
-    constexpr float kSquare = 1e-4f;
-    if (std::abs(m.b) <= kSquare * scaleX && std::abs(m.c) <= kSquare * scaleY) {
+    if (square) {
         // Unturned: a rectangle copy, mirrored by flips.
         float x0 = m.a * l.x + m.tx, x1 = m.a * (l.x + l.w) + m.tx;
         float y0 = m.d * l.y + m.ty, y1 = m.d * (l.y + l.h) + m.ty;

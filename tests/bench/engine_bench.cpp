@@ -1,5 +1,7 @@
 // Frame cost against the 33.3 ms budget of 30 fps, a scene change, and the
-// dispatch of one tap over many objects. Run by hand:
+// dispatch of one tap over many objects. BM_PlainSdlFrame draws the frame
+// benchmark's load with plain SDL calls on the same target: the engine's frame
+// should stay close to it. Run by hand:
 //   build/tests/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <SDL.h>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/engine.h"
@@ -54,6 +57,45 @@ struct Quiet {
     Quiet() { engine::setLogSink([](std::string_view) {}); }
     ~Quiet() { engine::setLogSink(nullptr); }
 };
+
+// The frame benchmark's pictures drawn straight through SDL: the background, 39
+// turned props and 300 translucent sparks, onto the headless backend's target.
+void BM_PlainSdlFrame(benchmark::State& state) {
+    Quiet quiet;
+    makeAssets();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    auto texture = [&](const char* name) {
+        SDL_Surface* s = IMG_Load(engine::assetPath(std::string("Graficos/") + name).c_str());
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+        SDL_FreeSurface(s);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    SDL_Texture* back = texture("back.png");
+    SDL_Texture* prop = texture("prop.png");
+    SDL_Texture* spark = texture("spark.png");
+    SDL_SetTextureAlphaMod(spark, 204);
+    std::vector<SDL_FRect> sparks;
+    for (int i = 0; i < 300; ++i)
+        sparks.push_back({static_cast<float>((i * 137) % 480), static_cast<float>((i * 71) % 320), 16, 16});
+    const SDL_FRect whole{-44, -32, 568, 384};
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderCopyF(r, back, nullptr, &whole);
+        for (int i = 0; i < 39; ++i) {
+            const SDL_FRect at{(i % 13) * 36.0f, 40.0f + (i / 13) * 90.0f, 40, 40};
+            SDL_RenderCopyExF(r, prop, nullptr, &at, i * 7.0, nullptr, SDL_FLIP_NONE);
+        }
+        for (const SDL_FRect& at : sparks) SDL_RenderCopyF(r, spark, nullptr, &at);
+        SDL_RenderPresent(r);
+    }
+    for (SDL_Texture* t : {back, prop, spark}) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMillisecond);
 
 void BM_FrameUpdateAndRender(benchmark::State& state) {
     Quiet quiet;
