@@ -18,7 +18,7 @@ HeadlessBackend::HeadlessBackend(int width, int height) : lb_(Letterbox::fit(wid
         logLine(std::string("headless: cannot create the software renderer: ") + SDL_GetError());
         return;
     }
-    canvas_ = std::make_unique<SdlCanvas>(renderer_);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, surface_);
     canvas_->setLetterbox(lb_);
     useCanvasForMeasuring(canvas_.get());
 }

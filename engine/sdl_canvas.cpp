@@ -140,7 +140,8 @@ void useCanvasForMeasuring(SdlCanvas* canvas) {
     setTextMeasurer(canvas ? &measureWithCanvas : nullptr);
 }
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : r_(renderer) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target)
+    : r_(renderer), target_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr) {
     initMediaLibraries();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
@@ -293,6 +294,12 @@ void SdlCanvas::copy(const Copy& c) {
                                                                    : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
     SDL_SetTextureAlphaMod(c.texture, alpha);
+    if (target_ && c.picture && (!square || m.a < 0 || m.d < 0)) {
+        if (const SDL_Surface* pixels = pixelsOf(*c.picture, c.path)) {
+            directCopy(c, m, pixels, alpha);
+            return;
+        }
+    }
     if (square) {
         // Unturned: a rectangle copy, mirrored by flips.
         float x0 = m.a * l.x + m.tx, x1 = m.a * (l.x + l.w) + m.tx;
@@ -369,6 +376,87 @@ void SdlCanvas::sheared(const Copy& c, const Affine& m, Uint8 alpha) {
     SDL_RenderGeometry(r_, c.texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+SDL_Surface* SdlCanvas::pixelsOf(Picture& pic, std::string_view path) {
+    if (!pic.pixels && !pic.missing) {
+        pic.pixels = loadArgb(assetPath(pic.highRes ? highResName(path) : std::string(path)));
+        if (pic.pixels && (pic.pixels->w != pic.w || pic.pixels->h != pic.h)) {
+            SDL_FreeSurface(pic.pixels);  // the file changed since its texture was made
+            pic.pixels = nullptr;
+        }
+    }
+    return pic.pixels;
+}
+
+void SdlCanvas::directCopy(const Copy& c, const Affine& m, const SDL_Surface* src, Uint8 alpha) {
+    // Each output pixel the picture covers takes the picture's pixel under its
+    // centre, blended as SDL blends a copy.
+    bool ok = false;
+    const Affine inv = m.inverse(&ok);
+    if (!ok) return;
+    SDL_Rect area{0, 0, target_->w, target_->h};
+    if (!clips_.empty() && !SDL_IntersectRect(&area, &clips_.back(), &area)) return;
+    const Rect& l = c.local;
+    float bx0 = 1e30f, by0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
+    for (const Point& p : {Point{l.x, l.y}, Point{l.x + l.w, l.y}, Point{l.x, l.y + l.h}, Point{l.x + l.w, l.y + l.h}}) {
+        const Point q = m.apply(p);
+        bx0 = std::min(bx0, q.x), by0 = std::min(by0, q.y), bx1 = std::max(bx1, q.x), by1 = std::max(by1, q.y);
+    }
+    const int ya = std::max(area.y, static_cast<int>(std::floor(by0))),
+              yb = std::min(area.y + area.h, static_cast<int>(std::ceil(by1)));
+    if (ya >= yb) return;
+    // Output pixel centre -> picture pixels: u = ua x + uc y + ut, v = vb x + vd y + vt.
+    const float ku = c.source.w / l.w, kv = c.source.h / l.h;
+    const float ua = inv.a * ku, uc = inv.c * ku, ut = (inv.tx - l.x) * ku + c.source.x;
+    const float vb = inv.b * kv, vd = inv.d * kv, vt = (inv.ty - l.y) * kv + c.source.y;
+    const int u0 = c.source.x, u1 = c.source.x + c.source.w, v0 = c.source.y, v1 = c.source.y + c.source.h;
+    const bool add = c.blend == BlendMode::Add;
+    const bool tinted = c.mod.r != 255 || c.mod.g != 255 || c.mod.b != 255;
+    SDL_RenderFlush(r_);
+    for (int y = ya; y < yb; ++y) {
+        const float cy = y + 0.5f;
+        // The centres along the row that fall inside the picture.
+        float xa = std::max(bx0, static_cast<float>(area.x)), xb = std::min(bx1, static_cast<float>(area.x + area.w));
+        auto limit = [&](float k, float base, float lo, float hi) {
+            if (std::abs(k) < 1e-9f) {
+                if (base < lo || base >= hi) xb = xa;
+                return;
+            }
+            float a = (lo - base) / k, b = (hi - base) / k;
+            if (a > b) std::swap(a, b);
+            xa = std::max(xa, a);
+            xb = std::min(xb, b);
+        };
+        limit(ua, uc * cy + ut, static_cast<float>(u0), static_cast<float>(u1));
+        limit(vb, vd * cy + vt, static_cast<float>(v0), static_cast<float>(v1));
+        const int xs = std::max(area.x, static_cast<int>(std::ceil(xa - 0.5f)));
+        const int xe = std::min(area.x + area.w, static_cast<int>(std::ceil(xb - 0.5f)));
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+        float u = ua * (xs + 0.5f) + uc * cy + ut, v = vb * (xs + 0.5f) + vd * cy + vt;
+        for (int x = xs; x < xe; ++x, u += ua, v += vb) {
+            // Inside the span u and v are at least u0 and v0 (bar rounding), so
+            // truncation is the floor.
+            const int iu = std::clamp(static_cast<int>(u), u0, u1 - 1), iv = std::clamp(static_cast<int>(v), v0, v1 - 1);
+            const Uint32 s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + iv * src->pitch)[iu];
+            Uint32 sa = (s >> 24) * alpha / 255;
+            if (sa == 0) continue;
+            Uint32 sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF;
+            if (tinted) sr = sr * c.mod.r / 255, sg = sg * c.mod.g / 255, sb = sb * c.mod.b / 255;
+            const Uint32 d = row[x];
+            const Uint32 dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF, da = d >> 24;
+            if (add) {
+                row[x] = (da << 24) | (std::min(255u, dr + sr * sa / 255) << 16) |
+                         (std::min(255u, dg + sg * sa / 255) << 8) | std::min(255u, db + sb * sa / 255);
+            } else if (sa == 255) {
+                row[x] = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
+            } else {
+                const Uint32 k = 255 - sa;
+                row[x] = ((sa + da * k / 255) << 24) | (((sr * sa + dr * k) / 255) << 16) |
+                         (((sg * sa + dg * k) / 255) << 8) | ((sb * sa + db * k) / 255);
+            }
+        }
+    }
+}
+
 void SdlCanvas::fillPixels(float x0, float y0, float x1, float y1, Color col, float alpha) {
     const Uint8 a = toByte(col.a * alpha);
     if (a == 0) return;
@@ -397,6 +485,10 @@ void SdlCanvas::image(const ImageDraw& d) {
     }
     Copy c;
     c.texture = d.mask ? maskedTexture(d, pic) : pic.texture;
+    if (!d.mask) {
+        c.picture = &pic;
+        c.path = d.path;
+    }
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (d.source) {
         // Sheet rectangles are in the sheet's declared units, whatever its real
@@ -445,14 +537,7 @@ SDL_Texture* SdlCanvas::maskedTexture(const ImageDraw& d, Picture& pic) {
     const Mask& m = *d.mask;
     Picture& mp = picture(m.path);
     if (mp.missing) return pic.texture;  // no mask to apply: show the picture whole
-    auto load = [&](Picture& p, std::string_view path) {
-        if (p.pixels) return;
-        const std::string file = p.highRes ? highResName(path) : std::string(path);
-        p.pixels = loadArgb(assetPath(file));
-    };
-    load(pic, d.path);
-    load(mp, m.path);
-    if (!pic.pixels || !mp.pixels || pic.pixels->w != pic.w || pic.pixels->h != pic.h) return pic.texture;
+    if (!pixelsOf(pic, d.path) || !pixelsOf(mp, m.path)) return pic.texture;
 
     Masked& out = masked_[std::string(d.path) + "|" + m.path];
     if (!out.texture) {

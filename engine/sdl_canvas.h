@@ -29,8 +29,11 @@ std::string fontFileFor(const std::string& family);
 
 class SdlCanvas : public Canvas {
 public:
-    // Pictures, texts and masked copies become textures of `renderer`.
-    explicit SdlCanvas(SDL_Renderer* renderer);
+    // Pictures, texts and masked copies become textures of `renderer`. With
+    // `target`, the ARGB8888 surface a software renderer draws into, turned
+    // and mirrored pictures are copied straight into it, visiting only the
+    // pixels they cover.
+    explicit SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -95,6 +98,8 @@ private:
     // rectangle of object units.
     struct Copy {
         SDL_Texture* texture = nullptr;
+        Picture* picture = nullptr;  // the picture the texture holds, if any
+        std::string_view path;       // and its file
         SDL_Rect source{};
         Rect local;
         Affine world;
@@ -109,6 +114,8 @@ private:
     TextTexture* textTexture(const TextStyle& style, std::string_view text, int pixelSize);
     void copy(const Copy& c);
     void sheared(const Copy& c, const Affine& m, Uint8 alpha);
+    void directCopy(const Copy& c, const Affine& m, const SDL_Surface* pixels, Uint8 alpha);
+    SDL_Surface* pixelsOf(Picture& pic, std::string_view path);
     void fillPixels(float x0, float y0, float x1, float y1, Color c, float alpha);
     void quad(const Point corners[4], Color c, float alpha);
     void placeholder(const ImageDraw& d);
@@ -120,6 +127,7 @@ private:
     float pixelScale() const { return lb_.scale; }
 
     SDL_Renderer* r_;
+    SDL_Surface* target_ = nullptr;
     Letterbox lb_;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::string, TTF_Font*> fonts_;

@@ -379,48 +379,72 @@ TEST_F(RenderTest, ALargePictureScaledAndTurnedShowsEveryPixelWhereItsPlacingMap
     setAssetRoot(dir.path.string());
 
     const float cs = std::cos(30 * 3.14159265f / 180), sn = std::sin(30 * 3.14159265f / 180);
-    for (const TurnedCase& c : {TurnedCase{"about the centre", 240, 160, false},
-                                TurnedCase{"about a point off the output", 800, 520, true}}) {
-        SCOPED_TRACE(c.name);
-        HeadlessBackend hb(480, 320);
-        auto root = std::make_shared<Group>();
-        Image* img = root->addImage("big.png", kW, kH);
-        img->x = c.x;
-        img->y = c.y;
-        img->xScale = img->yScale = 2.5f;
-        img->rotation = 30;
-        hb.render(*root, false);
+    // Drawn by the headless backend, and by a canvas that knows only the
+    // renderer (as a window's software renderer is used).
+    for (const bool headless : {true, false}) {
+        for (const TurnedCase& c : {TurnedCase{"about the centre", 240, 160, false},
+                                    TurnedCase{"about a point off the output", 800, 520, true}}) {
+            SCOPED_TRACE(std::string(c.name) + (headless ? ", headless" : ", on the renderer alone"));
+            auto root = std::make_shared<Group>();
+            Image* img = root->addImage("big.png", kW, kH);
+            img->x = c.x;
+            img->y = c.y;
+            img->xScale = img->yScale = 2.5f;
+            img->rotation = 30;
+            HeadlessBackend hb(480, 320);
+            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA32);
+            ASSERT_NE(out, nullptr);
+            if (headless) {
+                hb.render(*root, false);
+            } else {
+                SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+                ASSERT_NE(renderer, nullptr);
+                {
+                    SdlCanvas canvas(renderer);
+                    canvas.beginFrame();
+                    root->draw(canvas, Affine{}, 1);
+                    canvas.endFrame();
+                }
+                SDL_DestroyRenderer(renderer);
+            }
+            auto pixel = [&](int x, int y) {
+                if (headless) return hb.pixel(x, y);
+                const auto* b = static_cast<const Uint8*>(out->pixels) + y * out->pitch + x * 4;
+                return Color{b[0], b[1], b[2], b[3]};
+            };
 
-        // Each output pixel's centre carried back onto the picture: turned
-        // back 30 degrees about the placing point and made 2.5 times smaller.
-        int inside = 0, wrong = 0, beyond = 0, lit = 0;
-        for (int y = 0; y < 320; ++y) {
-            for (int x = 0; x < 480; ++x) {
-                const float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
-                const float u = (dx * cs + dy * sn) / 2.5f + kW / 2.0f, v = (-dx * sn + dy * cs) / 2.5f + kH / 2.0f;
-                const Color got = hb.pixel(x, y);
-                if (u < -1 || v < -1 || u > kW + 1 || v > kH + 1) {
-                    ++beyond;
-                    if (!isBlack(got)) ++lit;
-                } else if (u >= 1 && v >= 1 && u <= kW - 1 && v <= kH - 1) {  // the rim may go either way
-                    ++inside;
-                    const Color want = colourAt(static_cast<int>(u), static_cast<int>(v));
-                    if (std::abs(got.r - want.r) > 2 || std::abs(got.g - want.g) > 2 || std::abs(got.b - want.b) > 2) {
-                        if (wrong < 3) {
-                            ADD_FAILURE() << "pixel " << x << "," << y << ": " << describe(got) << " for "
-                                          << describe(want);
+            // Each output pixel's centre carried back onto the picture: turned
+            // back 30 degrees about the placing point and made 2.5 times smaller.
+            int inside = 0, wrong = 0, beyond = 0, lit = 0;
+            for (int y = 0; y < 320; ++y) {
+                for (int x = 0; x < 480; ++x) {
+                    const float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
+                    const float u = (dx * cs + dy * sn) / 2.5f + kW / 2.0f, v = (-dx * sn + dy * cs) / 2.5f + kH / 2.0f;
+                    const Color got = pixel(x, y);
+                    if (u < -1 || v < -1 || u > kW + 1 || v > kH + 1) {
+                        ++beyond;
+                        if (!isBlack(got)) ++lit;
+                    } else if (u >= 1 && v >= 1 && u <= kW - 1 && v <= kH - 1) {  // the rim may go either way
+                        ++inside;
+                        const Color want = colourAt(static_cast<int>(u), static_cast<int>(v));
+                        if (std::abs(got.r - want.r) > 2 || std::abs(got.g - want.g) > 2 || std::abs(got.b - want.b) > 2) {
+                            if (wrong < 3) {
+                                ADD_FAILURE() << "pixel " << x << "," << y << ": " << describe(got) << " for "
+                                              << describe(want);
+                            }
+                            ++wrong;
                         }
-                        ++wrong;
                     }
                 }
             }
+            ASSERT_GT(inside, 30000);
+            EXPECT_EQ(wrong, 0) << "of " << inside;
+            if (c.cornerBeyond) {
+                EXPECT_GT(beyond, 1000);
+            }
+            EXPECT_EQ(lit, 0) << "of " << beyond;
+            SDL_FreeSurface(out);
         }
-        ASSERT_GT(inside, 30000);
-        EXPECT_EQ(wrong, 0) << "of " << inside;
-        if (c.cornerBeyond) {
-            EXPECT_GT(beyond, 1000);
-        }
-        EXPECT_EQ(lit, 0) << "of " << beyond;
     }
 }
 
