@@ -4,6 +4,7 @@
 // process (this program again, with --play) that draws every frame; the
 // counters are its peak resident set in MB. Run by hand:
 //   build/tests/bench/memory_bench
+// (`memory_bench --write-art DIR` leaves the generated art in DIR.)
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -161,6 +162,13 @@ BENCHMARK(BM_FirstAreaPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     gSelf = fs::read_symlink("/proc/self/exe").string();
     if (argc == 4 && std::strcmp(argv[1], "--play") == 0) return playWalkthrough(argv[2], argv[3], nullptr);
+    if (argc == 3 && std::strcmp(argv[1], "--write-art") == 0) {
+        // Leaves the generated art in a folder, to look at frames drawn with it.
+        writeArt(argv[2], picturesShown());
+        std::error_code ec;
+        fs::remove_all(scratchRoot(), ec);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
