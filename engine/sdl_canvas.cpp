@@ -599,8 +599,9 @@ SDL_Texture* SdlCanvas::maskedTexture(const ImageDraw& d, Picture& pic) {
     out.shiftY = shiftY;
     out.drawn = true;
     const auto* src = static_cast<const Uint8*>(pic.pixels->pixels);
-    // Columns of the picture the cover reaches.
-    const int qa = std::clamp(shiftX + out.coverX, 0, pic.w), qb = std::clamp(shiftX + out.coverX + out.coverW, qa, pic.w);
+    // The picture column under the cover's first one, and the columns it reaches.
+    const int first = shiftX + out.coverX;
+    const int qa = std::clamp(first, 0, pic.w), qb = std::clamp(first + out.coverW, qa, pic.w);
     for (int py = 0; py < pic.h; ++py) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst) + py * pitch);
         const auto* srow = reinterpret_cast<const Uint32*>(src + py * pic.pixels->pitch);
@@ -608,10 +609,10 @@ SDL_Texture* SdlCanvas::maskedTexture(const ImageDraw& d, Picture& pic) {
         const bool inside = r >= 0 && r < out.coverH;
         const int a = inside ? qa : pic.w, b = inside ? qb : pic.w;
         for (int px = 0; px < a; ++px) row[px] = srow[px] & 0x00FFFFFFu;
-        const Uint8* lum = inside ? &out.cover[static_cast<std::size_t>(r) * out.coverW] - (shiftX + out.coverX) : nullptr;
+        const Uint8* lum = inside ? &out.cover[static_cast<std::size_t>(r) * out.coverW] : nullptr;
         for (int px = a; px < b; ++px) {
             const Uint32 s = srow[px];
-            row[px] = (s & 0x00FFFFFFu) | (((s >> 24) * lum[px] / 255) << 24);
+            row[px] = (s & 0x00FFFFFFu) | (((s >> 24) * lum[px - first] / 255) << 24);
         }
         for (int px = b; px < pic.w; ++px) row[px] = srow[px] & 0x00FFFFFFu;
     }

@@ -55,8 +55,6 @@ public:
     // Frees every picture (and masked copy) that no object under `root`
     // shows, hidden ones included; a later draw loads it again.
     void releasePicturesNotIn(const Group& root);
-    // The number of pictures held (loaded or known to be missing).
-    std::size_t picturesHeld() const { return pictures_.size(); }
 
     void image(const ImageDraw& d) override;
     void rect(Rect local, const Affine& world, Color fill, float alpha, float radius, float strokeWidth,

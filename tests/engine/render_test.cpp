@@ -15,6 +15,7 @@
 #include "engine/assets.h"
 #include "engine/backend.h"
 #include "engine/display.h"
+#include "engine/engine.h"
 #include "engine/headless.h"
 #include "engine/log.h"
 #include "engine/sdl_canvas.h"
@@ -446,6 +447,55 @@ TEST_F(RenderTest, ALargePictureScaledAndTurnedShowsEveryPixelWhereItsPlacingMap
             SDL_FreeSurface(out);
         }
     }
+}
+
+TEST_F(RenderTest, APictureOnlyALeftSceneShowedIsLoadedAgainOnTheNextEntry) {
+    // Every picture is one colour; between the visits each file is written
+    // again in another, so a picture drawn in the new colour was loaded again
+    // and one in the old colour was kept.
+    TempDir dir;
+    const Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    auto writeAll = [&](Color c) {
+        for (const char* name : {"own.png", "both.png", "bar.png", "hidden.png"})
+            ASSERT_TRUE(writePng(dir.path / name, 8, 8, c, c));
+    };
+    writeAll(red);
+    setAssetRoot(dir.path.string());
+    Engine eng(std::make_unique<HeadlessBackend>(480, 320));
+    auto& hb = static_cast<HeadlessBackend&>(eng.backend());
+    auto place = [](Group& g, const char* file, float x) {
+        Image* img = g.addImage(file, 40, 40);
+        img->x = x;
+        img->y = 100;
+        return img;
+    };
+    eng.scenes().registerScene("A", [&](Group& g, Owner) {
+        place(g, "own.png", 100);
+        place(g, "both.png", 200);
+    });
+    eng.scenes().registerScene("B", [&](Group& g, Owner) { place(g, "both.png", 200); });
+    // Outside the scenes, as the bar is: one shown, one hidden while the scenes change.
+    place(eng.stage(), "bar.png", 300);
+    Image* hidden = place(eng.stage(), "hidden.png", 400);
+    eng.scenes().setTransitionTime(0);
+
+    eng.scenes().gotoScene("A");
+    eng.step();
+    eng.render();
+    for (const float x : {100.0f, 200.0f, 300.0f, 400.0f}) EXPECT_TRUE(isRed(at(hb, {x, 100}))) << x;
+    writeAll(blue);
+    hidden->isVisible = false;
+    eng.scenes().gotoScene("B");
+    eng.step();  // A is gone
+    eng.render();
+    eng.scenes().gotoScene("A");
+    eng.step();
+    hidden->isVisible = true;
+    eng.render();
+    EXPECT_TRUE(isBlue(at(hb, {100, 100}))) << "only A showed it: loaded again";
+    EXPECT_TRUE(isRed(at(hb, {200, 100}))) << "B showed it too: kept";
+    EXPECT_TRUE(isRed(at(hb, {300, 100}))) << "shown outside the scenes: kept";
+    EXPECT_TRUE(isRed(at(hb, {400, 100}))) << "hidden, not gone: kept";
 }
 
 struct ResolutionCase {
