@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/headless.h"
 #include "engine/log.h"
@@ -134,6 +135,42 @@ void BM_FrameUpdateAndRender(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameUpdateAndRender)->Unit(benchmark::kMillisecond);
+
+// One step of a still scene of 200 pictures in nested groups, as a script
+// plays it headless (no drawing).
+void BM_StepOfAStillScene(benchmark::State& state) {
+    Quiet quiet;
+    makeAssets();
+    engine::Engine eng(std::make_unique<engine::HeadlessBackend>(480, 320));
+    eng.scenes().registerScene("still", [](engine::Group& scene, engine::Owner) {
+        for (int g = 0; g < 20; ++g) {
+            engine::Group* layer = scene.addGroup()->addGroup();
+            for (int i = 0; i < 10; ++i) layer->addImage("Graficos/prop.png", 20, 20)->placeCentre(i * 40.0f, g * 16.0f);
+        }
+    });
+    eng.scenes().gotoScene("still");
+    eng.step();
+    for (auto _ : state) eng.step();
+}
+BENCHMARK(BM_StepOfAStillScene)->Unit(benchmark::kMicrosecond);
+
+// A shot: the frame drawn and written as a PNG.
+void BM_Shot(benchmark::State& state) {
+    Quiet quiet;
+    makeAssets();
+    engine::Engine eng(std::make_unique<engine::HeadlessBackend>(480, 320));
+    eng.scenes().registerScene("shot", [](engine::Group& scene, engine::Owner) { buildPictures(scene); });
+    eng.scenes().gotoScene("shot");
+    eng.step();
+    const std::string file = (fs::temp_directory_path() / "shards-bench-shot.png").string();
+    for (auto _ : state) {
+        eng.render();
+        eng.backend().saveFrame(file);
+    }
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+BENCHMARK(BM_Shot)->Unit(benchmark::kMillisecond);
 
 void BM_SceneChange(benchmark::State& state) {
     Quiet quiet;
