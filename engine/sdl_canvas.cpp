@@ -288,7 +288,7 @@ void SdlCanvas::copy(const Copy& c) {
     const bool square = std::abs(m.b) <= 1e-4f * scaleX && std::abs(m.c) <= 1e-4f * scaleY;
     // An opaque picture copied square at full strength needs no blending (a
     // turned one does, for the corners it leaves).
-    const bool plain = square && c.opaque && alpha == 255 && c.blend == BlendMode::Normal;
+    const bool plain = square && c.picture && c.picture->opaque && alpha == 255 && c.blend == BlendMode::Normal;
     SDL_SetTextureBlendMode(c.texture, plain                         ? SDL_BLENDMODE_NONE
                                        : c.blend == BlendMode::Add ? SDL_BLENDMODE_ADD
                                                                    : SDL_BLENDMODE_BLEND);
@@ -508,7 +508,6 @@ void SdlCanvas::image(const ImageDraw& d) {
     c.mod = d.tint;
     c.alpha = d.alpha;
     c.blend = d.blend;
-    c.opaque = pic.opaque && !d.mask;
     copy(c);
 }
 

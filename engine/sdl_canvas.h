@@ -104,7 +104,6 @@ private:
         Color mod{};
         float alpha = 1;
         BlendMode blend = BlendMode::Normal;
-        bool opaque = false;
     };
 
     Picture& picture(std::string_view path);
