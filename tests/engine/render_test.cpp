@@ -354,6 +354,7 @@ struct TurnedCase {
     const char* name;
     float x, y;         // where the picture's centre is placed
     bool cornerBeyond;  // a corner of the output lies beyond the picture
+    float squash = 1;   // the height of the group holding it (a scene folding away)
 };
 
 TEST_F(RenderTest, ALargePictureScaledAndTurnedShowsEveryPixelWhereItsPlacingMapsIt) {
@@ -384,12 +385,15 @@ TEST_F(RenderTest, ALargePictureScaledAndTurnedShowsEveryPixelWhereItsPlacingMap
     // renderer (as a window's software renderer is used).
     for (const bool headless : {true, false}) {
         for (const TurnedCase& c : {TurnedCase{"about the centre", 240, 160, false},
-                                    TurnedCase{"about a point off the output", 800, 520, true}}) {
+                                    TurnedCase{"about a point off the output", 800, 520, true},
+                                    TurnedCase{"in a group squashed to 0.6 of its height", 240, 160, false, 0.6f}}) {
             SCOPED_TRACE(std::string(c.name) + (headless ? ", headless" : ", on the renderer alone"));
             auto root = std::make_shared<Group>();
-            Image* img = root->addImage("big.png", kW, kH);
+            Group* group = root->addGroup();
+            group->yScale = c.squash;
+            Image* img = group->addImage("big.png", kW, kH);
             img->x = c.x;
-            img->y = c.y;
+            img->y = c.y / c.squash;
             img->xScale = img->yScale = 2.5f;
             img->rotation = 30;
             HeadlessBackend hb(480, 320);
@@ -414,12 +418,13 @@ TEST_F(RenderTest, ALargePictureScaledAndTurnedShowsEveryPixelWhereItsPlacingMap
                 return Color{b[0], b[1], b[2], b[3]};
             };
 
-            // Each output pixel's centre carried back onto the picture: turned
-            // back 30 degrees about the placing point and made 2.5 times smaller.
+            // Each output pixel's centre carried back onto the picture: stretched
+            // back to the group's height, turned back 30 degrees about the
+            // placing point and made 2.5 times smaller.
             int inside = 0, wrong = 0, beyond = 0, lit = 0;
             for (int y = 0; y < 320; ++y) {
                 for (int x = 0; x < 480; ++x) {
-                    const float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
+                    const float dx = x + 0.5f - c.x, dy = (y + 0.5f - c.y) / c.squash;
                     const float u = (dx * cs + dy * sn) / 2.5f + kW / 2.0f, v = (-dx * sn + dy * cs) / 2.5f + kH / 2.0f;
                     const Color got = pixel(x, y);
                     if (u < -1 || v < -1 || u > kW + 1 || v > kH + 1) {
