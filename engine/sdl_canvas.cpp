@@ -96,6 +96,9 @@ std::string highResName(std::string_view path) {
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 255.0f)); }
 
+// x / 255 for products of two bytes, without a division.
+inline Uint32 div255(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
+
 SdlCanvas* g_measuring = nullptr;
 
 Size measureWithCanvas(const TextStyle& style, std::string_view text) {
@@ -428,30 +431,45 @@ void SdlCanvas::directCopy(const Copy& c, const Affine& m, const SDL_Surface* sr
         };
         limit(ua, uc * cy + ut, static_cast<float>(u0), static_cast<float>(u1));
         limit(vb, vd * cy + vt, static_cast<float>(v0), static_cast<float>(v1));
-        const int xs = std::max(area.x, static_cast<int>(std::ceil(xa - 0.5f)));
-        const int xe = std::min(area.x + area.w, static_cast<int>(std::ceil(xb - 0.5f)));
+        int xs = std::max(area.x, static_cast<int>(std::ceil(xa - 0.5f)));
+        int xe = std::min(area.x + area.w, static_cast<int>(std::ceil(xb - 0.5f)));
+        if (xs >= xe) continue;
+        // Picture coordinates in 16.16 fixed point, stepped along the row; the
+        // span's ends are trimmed with the same steps, so every pixel between
+        // them reads inside the picture.
+        const float fx = xs + 0.5f;
+        std::int64_t u = std::llround((ua * fx + uc * cy + ut) * 65536.0), v = std::llround((vb * fx + vd * cy + vt) * 65536.0);
+        const std::int64_t du = std::llround(ua * 65536.0), dv = std::llround(vb * 65536.0);
+        auto inside = [&](std::int64_t pu, std::int64_t pv) {
+            return (pu >> 16) >= u0 && (pu >> 16) < u1 && (pv >> 16) >= v0 && (pv >> 16) < v1;
+        };
+        while (xs < xe && !inside(u, v)) ++xs, u += du, v += dv;
+        while (xe > xs && !inside(u + (xe - 1 - xs) * du, v + (xe - 1 - xs) * dv)) --xe;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
-        float u = ua * (xs + 0.5f) + uc * cy + ut, v = vb * (xs + 0.5f) + vd * cy + vt;
-        for (int x = xs; x < xe; ++x, u += ua, v += vb) {
-            // Inside the span u and v are at least u0 and v0 (bar rounding), so
-            // truncation is the floor.
-            const int iu = std::clamp(static_cast<int>(u), u0, u1 - 1), iv = std::clamp(static_cast<int>(v), v0, v1 - 1);
-            const Uint32 s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + iv * src->pitch)[iu];
-            Uint32 sa = (s >> 24) * alpha / 255;
+        const auto* pixels = static_cast<const Uint8*>(src->pixels);
+        for (int x = xs; x < xe; ++x, u += du, v += dv) {
+            Uint32 s = *reinterpret_cast<const Uint32*>(pixels + (v >> 16) * src->pitch + (u >> 16) * 4);
+            const Uint32 sa = alpha == 255 ? s >> 24 : div255((s >> 24) * alpha);
             if (sa == 0) continue;
-            Uint32 sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF;
-            if (tinted) sr = sr * c.mod.r / 255, sg = sg * c.mod.g / 255, sb = sb * c.mod.b / 255;
+            if (tinted)
+                s = (div255(((s >> 16) & 0xFF) * c.mod.r) << 16) | (div255(((s >> 8) & 0xFF) * c.mod.g) << 8) |
+                    div255((s & 0xFF) * c.mod.b);
             const Uint32 d = row[x];
-            const Uint32 dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF, da = d >> 24;
             if (add) {
-                row[x] = (da << 24) | (std::min(255u, dr + sr * sa / 255) << 16) |
-                         (std::min(255u, dg + sg * sa / 255) << 8) | std::min(255u, db + sb * sa / 255);
+                const Uint32 r = std::min(255u, ((d >> 16) & 0xFF) + div255(((s >> 16) & 0xFF) * sa));
+                const Uint32 g = std::min(255u, ((d >> 8) & 0xFF) + div255(((s >> 8) & 0xFF) * sa));
+                const Uint32 b = std::min(255u, (d & 0xFF) + div255((s & 0xFF) * sa));
+                row[x] = (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
             } else if (sa == 255) {
-                row[x] = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
+                row[x] = 0xFF000000u | (s & 0x00FFFFFFu);
             } else {
+                // Red and blue side by side in one word, then green.
                 const Uint32 k = 255 - sa;
-                row[x] = ((sa + da * k / 255) << 24) | (((sr * sa + dr * k) / 255) << 16) |
-                         (((sg * sa + dg * k) / 255) << 8) | ((sb * sa + db * k) / 255);
+                Uint32 rb = (s & 0xFF00FFu) * sa + (d & 0xFF00FFu) * k;
+                rb = ((rb + 0x10001u + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+                Uint32 g = ((s >> 8) & 0xFF) * sa + ((d >> 8) & 0xFF) * k;
+                g = (g + 1 + (g >> 8)) & 0xFF00u;
+                row[x] = ((sa + div255((d >> 24) * k)) << 24) | rb | g;
             }
         }
     }
