@@ -564,6 +564,42 @@ TEST_F(RenderTest, SpriteFramesComeFromTheSamePlaceOnEitherSheet) {
     }
 }
 
+struct MaskMove {
+    const char* name;
+    Mask mask;
+    std::vector<Point> shown, hidden;  // content points
+};
+
+TEST_F(RenderTest, AMovedOrTurnedMaskCutsThePictureWhereItNowIs) {
+    // The mask's left half is light; it is 40 x 40 about the centre of a green
+    // picture of 100 x 100 placed at (240, 160). The same picture is drawn
+    // frame after frame as its mask moves, turns and grows.
+    TempDir dir;
+    ASSERT_TRUE(writePng(dir.path / "x.png", 100, 100, Color{0, 255, 0, 255}, Color{0, 255, 0, 255}));
+    ASSERT_TRUE(writePng(dir.path / "mask.png", 40, 40, Color{255, 255, 255, 255}, Color{0, 0, 0, 255}));
+    setAssetRoot(dir.path.string());
+    const std::vector<MaskMove> moves = {
+        {"at the centre", Mask{"mask.png"}, {{230, 160}}, {{250, 160}, {200, 160}, {230, 190}}},
+        {"moved right by 20", Mask{"mask.png", 20}, {{250, 160}}, {{230, 160}, {270, 160}}},
+        {"moved down by 30", Mask{"mask.png", 0, 30}, {{230, 190}}, {{230, 160}, {250, 190}}},
+        {"turned half round", Mask{"mask.png", 0, 0, 180}, {{250, 160}}, {{230, 160}}},
+        {"twice as wide", Mask{"mask.png", 0, 0, 0, 2}, {{210, 160}, {225, 160}}, {{250, 160}, {195, 160}}},
+        {"back at the centre", Mask{"mask.png"}, {{230, 160}}, {{250, 160}}},
+    };
+    HeadlessBackend hb(480, 320);
+    auto root = std::make_shared<Group>();
+    Image* img = root->addImage("x.png", 100, 100);
+    img->x = 240;
+    img->y = 160;
+    for (const MaskMove& m : moves) {
+        SCOPED_TRACE(m.name);
+        img->setMask(m.mask);
+        hb.render(*root, false);
+        for (const Point p : m.shown) EXPECT_TRUE(isGreen(at(hb, p))) << p.x << "," << p.y << " " << describe(at(hb, p));
+        for (const Point p : m.hidden) EXPECT_TRUE(isBlack(at(hb, p))) << p.x << "," << p.y << " " << describe(at(hb, p));
+    }
+}
+
 TEST_F(RenderTest, AMaskedPictureFollowsAChangeOfOutputScale) {
     // A window dragged across the size where the sharper pictures apply.
     TempDir dir;
