@@ -51,6 +51,9 @@ public:
     // Window backends: sleeps until `ms` of real time have passed since the last frame.
     virtual void waitFrame(double ms) {}
     virtual Letterbox letterbox() const = 0;
+    // Frees the pictures nothing under `stage` shows any more (called as a
+    // scene is left); they are loaded again when next drawn.
+    virtual void releasePictures(const Group& stage) {}
 
 protected:
     Engine* engine_ = nullptr;

@@ -334,13 +334,32 @@ void Text::draw(Canvas& canvas, const Affine& parentWorld, float parentAlpha) co
 
 // ---------------------------------------------------------------- Sprite
 
+namespace {
+// Every sprite alive, in the order they were made.
+std::vector<Sprite*>& liveSprites() {
+    static std::vector<Sprite*> sprites;
+    return sprites;
+}
+}  // namespace
+
 Sprite::Sprite(std::shared_ptr<const SpriteSheet> sheet, std::vector<SpriteSequence> sequences)
     : sheet_(std::move(sheet)), sequences_(std::move(sequences)) {
+    liveSprites().push_back(this);
     if (sheet_ && !sheet_->frames.empty()) {
         w_ = sheet_->frames[0].sourceW;
         h_ = sheet_->frames[0].sourceH;
     }
     if (!sequences_.empty()) current_ = sequences_[0];
+}
+
+Sprite::~Sprite() {
+    auto& all = liveSprites();
+    all.erase(std::find(all.begin(), all.end(), this));
+}
+
+const std::string& Sprite::sheetPath() const {
+    static const std::string none;
+    return sheet_ ? sheet_->path : none;
 }
 
 void Sprite::setSequence(const std::string& seqName) {
@@ -426,15 +445,12 @@ void Sprite::draw(Canvas& canvas, const Affine& parentWorld, float parentAlpha) 
 void forEachSprite(Group& root, const std::function<void(Sprite&)>& fn) {
     // Collect first: a sprite's listener may change the tree.
     std::vector<std::weak_ptr<DisplayObject>> found;
-    std::function<void(Group&)> walk = [&](Group& g) {
-        for (const auto& c : g.children()) {
-            if (c->isGroup())
-                walk(static_cast<Group&>(*c));
-            else if (dynamic_cast<Sprite*>(c.get()))
-                found.push_back(c);
-        }
-    };
-    walk(root);
+    for (Sprite* s : liveSprites()) {
+        if (s->disposed()) continue;
+        const Group* top = s->parent();
+        while (top && top != &root) top = top->parent();
+        if (top) found.push_back(s->weak_from_this());
+    }
     for (auto& w : found) {
         auto s = w.lock();
         if (s && !s->disposed()) fn(static_cast<Sprite&>(*s));

@@ -205,6 +205,7 @@ public:
     // Sets or removes the picture's mask.
     void setMask(std::optional<Mask> m) { mask_ = std::move(m); }
     Mask* mask() { return mask_ ? &*mask_ : nullptr; }
+    const Mask* mask() const { return mask_ ? &*mask_ : nullptr; }
 
     void draw(Canvas& canvas, const Affine& parentWorld, float parentAlpha) const override;
 
@@ -282,6 +283,9 @@ struct SpriteEvent {
 class Sprite : public DisplayObject {
 public:
     Sprite(std::shared_ptr<const SpriteSheet> sheet, std::vector<SpriteSequence> sequences);
+    ~Sprite() override;
+    // The sheet's picture (empty without a sheet).
+    const std::string& sheetPath() const;
     // Chooses a sequence and shows its first frame (unknown names are logged).
     void setSequence(const std::string& name);
     const std::string& sequence() const { return current_.name; }
@@ -312,7 +316,8 @@ private:
     std::function<void(const SpriteEvent&)> listener_;
 };
 
-// Calls fn for every sprite in the tree (the engine advances them each frame).
+// Calls fn for every sprite in the tree (the engine advances them each frame);
+// sprites are known from their creation, so the tree is not walked.
 void forEachSprite(Group& root, const std::function<void(Sprite&)>& fn);
 
 }  // namespace engine

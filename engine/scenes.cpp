@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -104,12 +105,12 @@ bool SceneManager::gotoScene(const std::string& name, const std::string& effectI
         std::string next = std::move(pendingName_), nextEffect = std::move(pendingEffect_);
         pendingName_.clear();
         pendingEffect_.clear();
-        if (old) old->removeSelf();
+        if (old) dispose(old);
         return gotoScene(next, nextEffect);
     }
 
     if (!old || fresh->disposed()) {
-        if (old) old->removeSelf();
+        if (old) dispose(old);
         return true;
     }
     transition_ = Transition{true, effect, engine_.now(), old, fresh};
@@ -153,7 +154,12 @@ void SceneManager::finishTransition() {
     transition_ = Transition{};
     resetPlacement(t.to);
     if (t.to) t.to->isVisible = true;
-    if (t.from) t.from->removeSelf();
+    if (t.from) dispose(t.from);
+}
+
+void SceneManager::dispose(Group* scene) {
+    scene->removeSelf();
+    engine_.backend().releasePictures(engine_.stage());
 }
 
 void SceneManager::update() {
@@ -187,7 +193,7 @@ void SceneManager::hideOverlay() {
     Group* g = overlay_;
     overlay_ = nullptr;
     overlayName_.clear();
-    g->removeSelf();
+    dispose(g);
 }
 
 }  // namespace engine

@@ -71,6 +71,8 @@ private:
     };
     void applyTransition(double p);
     void finishTransition();
+    // Removes a scene that was left and frees the pictures only it showed.
+    void dispose(Group* scene);
     bool build(const std::string& name, Group& into, Owner owner);
 
     Engine& engine_;

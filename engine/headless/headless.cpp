@@ -1,7 +1,6 @@
 #include "engine/headless/headless.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/audio.h"
 #include "engine/display.h"
@@ -12,13 +11,14 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(int width, int height) : lb_(Letterbox::fit(width, height)) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888: the layout SDL's fast blitters draw into.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         logLine(std::string("headless: cannot create the software renderer: ") + SDL_GetError());
         return;
     }
-    canvas_ = std::make_unique<SdlCanvas>(renderer_);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, surface_);
     canvas_->setLetterbox(lb_);
     useCanvasForMeasuring(canvas_.get());
 }
@@ -44,8 +44,12 @@ bool HeadlessBackend::saveFrame(const std::string& path, std::string* why) {
 
 Color HeadlessBackend::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    const Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
+    return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), static_cast<Uint8>(p >> 24)};
+}
+
+void HeadlessBackend::releasePictures(const Group& stage) {
+    if (canvas_) canvas_->releasePicturesNotIn(stage);
 }
 
 std::unique_ptr<AudioDevice> HeadlessBackend::makeAudioDevice() {

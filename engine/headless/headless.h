@@ -30,6 +30,7 @@ public:
     SystemShell& shell() override { return shell_; }
     bool realTime() const override { return false; }
     Letterbox letterbox() const override { return lb_; }
+    void releasePictures(const Group& stage) override;
 
     // The recording audio device the engine plays through.
     RecordingAudioDevice* audioDevice() const { return audio_; }

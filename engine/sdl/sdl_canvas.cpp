@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <zlib.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <set>
 
 #include "engine/assets.h"
 #include "engine/display.h"
@@ -75,12 +77,22 @@ std::string exactFontFile(const std::string& family) {
     return file;
 }
 
-SDL_Surface* loadRgba(const std::string& file) {
+// Decodes a picture into ARGB8888, the layout SDL's fast blitters are made for.
+SDL_Surface* loadArgb(const std::string& file) {
     SDL_Surface* raw = IMG_Load(file.c_str());
     if (!raw) return nullptr;
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     return conv;
+}
+
+bool allOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
 }
 
 std::string highResName(std::string_view path) {
@@ -101,6 +113,9 @@ bool isJpeg(std::string_view path) {
 }
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 255.0f)); }
+
+// x / 255 for products of two bytes, without a division.
+inline Uint32 div255(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
 
 SdlCanvas* g_measuring = nullptr;
 
@@ -150,47 +165,68 @@ void useCanvasForMeasuring(SdlCanvas* canvas) {
 
 namespace {
 
-// A write-only SDL stream that grows a byte string: the PNG is made whole in
-// memory first, so that writing it to the file is one checked step.
-SDL_RWops* memoryWriter(std::string& bytes) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->hidden.unknown.data1 = &bytes;
-    rw->size = [](SDL_RWops* r) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(r->hidden.unknown.data1)->size()); };
-    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
-        const auto end = static_cast<Sint64>(static_cast<std::string*>(r->hidden.unknown.data1)->size());
-        // Only telling where the end is: the writer appends and never goes back.
-        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return end;
-        return SDL_SetError("a PNG in memory cannot seek");
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* r, const void* p, size_t size, size_t n) -> size_t {
-        static_cast<std::string*>(r->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
-        return n;
-    };
-    rw->close = [](SDL_RWops* r) -> int {
-        SDL_FreeRW(r);
-        return 0;
-    };
-    return rw;
+void putBigEndian(std::vector<unsigned char>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+void pngChunk(std::vector<unsigned char>& out, const char* type, const unsigned char* data, std::size_t size) {
+    putBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size > 0) out.insert(out.end(), data, data + size);
+    putBigEndian(out, static_cast<std::uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(size + 4))));
+}
+
+// A 32-bit surface as PNG bytes, with fast compression (frames are saved
+// often by scripts and tests).
+bool encodePng(SDL_Surface* surface, std::vector<unsigned char>& png, std::string& why) {
+    if (!surface) {
+        why = "no picture to save";
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        why = SDL_GetError();
+        return false;
+    }
+    // Rows of RGBA bytes, each after its filter byte (none).
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    std::vector<unsigned char> rows((rowBytes + 1) * rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        unsigned char* row = &rows[(rowBytes + 1) * y];
+        row[0] = 0;
+        std::memcpy(row + 1, static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+    }
+    std::vector<unsigned char> header;
+    putBigEndian(header, static_cast<std::uint32_t>(rgba->w));
+    putBigEndian(header, static_cast<std::uint32_t>(rgba->h));
+    for (const unsigned char b : {8, 6, 0, 0, 0}) header.push_back(b);  // 8-bit RGBA, no interlace
+    SDL_FreeSurface(rgba);
+    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+    std::vector<unsigned char> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK) {
+        why = "cannot compress the picture";
+        return false;
+    }
+    png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    pngChunk(png, "IHDR", header.data(), header.size());
+    pngChunk(png, "IDAT", packed.data(), packedSize);
+    pngChunk(png, "IEND", nullptr, 0);
+    return true;
 }
 
 }  // namespace
 
 bool writePng(SDL_Surface* surface, const std::string& path, std::string& why) {
-    std::string png;
-    SDL_RWops* rw = memoryWriter(png);
-    if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0 || png.empty()) {
-        why = std::string("cannot encode the PNG: ") + IMG_GetError();
-        return false;
-    }
+    std::vector<unsigned char> png;
+    if (!encodePng(surface, png, why)) return false;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         why = std::strerror(errno);
         return false;
     }
     int err = 0;
-    std::string_view rest = png;
+    std::string_view rest(reinterpret_cast<const char*>(png.data()), png.size());
     while (!rest.empty() && err == 0) {
         const ssize_t n = ::write(fd, rest.data(), rest.size());
         if (n < 0 && errno == EINTR) continue;
@@ -207,17 +243,15 @@ bool writePng(SDL_Surface* surface, const std::string& path, std::string& why) {
     return false;
 }
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : r_(renderer) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target)
+    : r_(renderer), target_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr) {
     initMediaLibraries();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 SdlCanvas::~SdlCanvas() {
     if (g_measuring == this) useCanvasForMeasuring(nullptr);
-    for (auto& [k, p] : pictures_) {
-        if (p.texture) SDL_DestroyTexture(p.texture);
-        if (p.pixels) SDL_FreeSurface(p.pixels);
-    }
+    for (auto& [k, p] : pictures_) freePicture(p);
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, m] : masked_)
@@ -232,10 +266,7 @@ void SdlCanvas::setLetterbox(const Letterbox& lb) {
     if (wasHigh != (lb_.scale >= 1.6f)) {
         // The other set of pictures applies now, and masked copies were made
         // from the old ones (at their size).
-        for (auto& [k, p] : pictures_) {
-            if (p.texture) SDL_DestroyTexture(p.texture);
-            if (p.pixels) SDL_FreeSurface(p.pixels);
-        }
+        for (auto& [k, p] : pictures_) freePicture(p);
         pictures_.clear();
         for (auto& [k, m] : masked_)
             if (m.texture) SDL_DestroyTexture(m.texture);
@@ -279,12 +310,12 @@ SdlCanvas::Picture& SdlCanvas::picture(std::string_view path, Size display) {
     if (lb_.scale >= 1.6f) {
         const std::string hi = highResName(path);
         if (assetExists(hi)) {
-            s = loadRgba(assetPath(hi));
+            s = loadArgb(assetPath(hi));
             pic.highRes = s != nullptr;
         }
     }
     if (!s && assetExists(path)) {
-        s = loadRgba(assetPath(path));
+        s = loadArgb(assetPath(path));
         if (!s) logOnce("picture-bad:" + std::string(path),
                         "graphics: cannot decode picture " + std::string(path) + ": " + IMG_GetError());
     }
@@ -297,6 +328,7 @@ SdlCanvas::Picture& SdlCanvas::picture(std::string_view path, Size display) {
             pic.texture = SDL_CreateTextureFromSurface(r_, fitted);
             pic.w = fitted->w;
             pic.h = fitted->h;
+            pic.opaque = allOpaque(fitted);
             // A scaled copy stays as the pixels masks read, which the file's are not.
             if (pic.w != loadedW || pic.h != loadedH) pic.pixels = fitted;
             else SDL_FreeSurface(fitted);
@@ -309,6 +341,47 @@ SdlCanvas::Picture& SdlCanvas::picture(std::string_view path, Size display) {
                     "graphics: missing picture " + std::string(path) + " (drawn as a placeholder)");
     }
     return pictures_.emplace(std::string(path), pic).first->second;
+}
+
+void SdlCanvas::freePicture(Picture& pic) {
+    if (pic.texture) SDL_DestroyTexture(pic.texture);
+    if (pic.pixels) SDL_FreeSurface(pic.pixels);
+    pic = Picture{};
+}
+
+void SdlCanvas::releasePicturesNotIn(const Group& root) {
+    std::set<std::string, std::less<>> shown;
+    std::vector<const Group*> groups{&root};
+    while (!groups.empty()) {
+        const Group* g = groups.back();
+        groups.pop_back();
+        for (const auto& c : g->children()) {
+            if (c->isGroup()) {
+                groups.push_back(static_cast<const Group*>(c.get()));
+            } else if (const auto* img = dynamic_cast<const Image*>(c.get())) {
+                shown.insert(img->path());
+                if (const Mask* m = img->mask()) shown.insert(m->path);
+            } else if (const auto* sprite = dynamic_cast<const Sprite*>(c.get())) {
+                shown.insert(sprite->sheetPath());
+            }
+        }
+    }
+    for (auto it = masked_.begin(); it != masked_.end();) {
+        if (shown.count(it->second.picture) && shown.count(it->second.mask)) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = masked_.erase(it);
+    }
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (shown.count(it->first)) {
+            ++it;
+            continue;
+        }
+        freePicture(it->second);
+        it = pictures_.erase(it);
+    }
 }
 
 // ---------------------------------------------------------------- oversized pictures
@@ -343,7 +416,7 @@ SDL_Surface* SdlCanvas::fitForUse(SDL_Surface* s, std::string_view path, Size di
                                 ? "its use at " + std::to_string(static_cast<int>(std::ceil(display.w))) + "x" +
                                       std::to_string(static_cast<int>(std::ceil(display.h)))
                                 : "what the renderer takes";
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out && SDL_SoftStretchLinear(s, nullptr, out, nullptr) == 0) {
         logOnce("picture-scaled:" + std::string(path), "graphics: picture " + std::string(path) + " is " + size +
                                                            ", far larger than " + use + "; scaled down to " +
@@ -362,14 +435,224 @@ SDL_Surface* SdlCanvas::fitForUse(SDL_Surface* s, std::string_view path, Size di
 
 Point SdlCanvas::toWindow(const Affine& world, Point local) const { return lb_.toWindow(world.apply(local)); }
 
-void SdlCanvas::quad(SDL_Texture* tex, const Point c[4], const float uv[4], Color col, float alpha) {
+Affine SdlCanvas::windowTransform(const Affine& w) const {
+    const float s = lb_.scale;
+    return Affine{w.a * s, w.b * s, w.c * s, w.d * s, w.tx * s + lb_.offsetX, w.ty * s + lb_.offsetY};
+}
+
+void SdlCanvas::copy(const Copy& c) {
+    if (!c.texture || c.source.w <= 0 || c.source.h <= 0) return;
+    const Uint8 alpha = toByte(c.mod.a * c.alpha);
+    if (alpha == 0) return;
+    const Affine m = windowTransform(c.world);
+    const Rect& l = c.local;
+    const float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
+    if (scaleX * l.w < 1e-3f || scaleY * l.h < 1e-3f) return;
+    const bool square = std::abs(m.b) <= 1e-4f * scaleX && std::abs(m.c) <= 1e-4f * scaleY;
+    // An opaque picture copied square at full strength needs no blending (a
+    // turned one does, for the corners it leaves).
+    const bool plain = square && c.picture && c.picture->opaque && alpha == 255 && c.blend == BlendMode::Normal;
+    SDL_SetTextureBlendMode(c.texture, plain                         ? SDL_BLENDMODE_NONE
+                                       : c.blend == BlendMode::Add ? SDL_BLENDMODE_ADD
+                                                                   : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetTextureAlphaMod(c.texture, alpha);
+    if (target_ && c.picture && (!square || m.a < 0 || m.d < 0)) {
+        if (const SDL_Surface* pixels = pixelsOf(*c.picture, c.path)) {
+            directCopy(c, m, pixels, alpha);
+            return;
+        }
+    }
+    if (square) {
+        // Unturned: a rectangle copy, mirrored by flips.
+        float x0 = m.a * l.x + m.tx, x1 = m.a * (l.x + l.w) + m.tx;
+        float y0 = m.d * l.y + m.ty, y1 = m.d * (l.y + l.h) + m.ty;
+        int flip = SDL_FLIP_NONE;
+        if (x1 < x0) {
+            std::swap(x0, x1);
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (y1 < y0) {
+            std::swap(y0, y1);
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        // The pixels whose centres lie inside, as for any filled shape; a copy
+        // at the texture's own size keeps it (no stretch by a pixel).
+        auto span = [](float a, float b, int size, int& from, int& length) {
+            from = static_cast<int>(std::lround(a));
+            length = std::abs(b - a - static_cast<float>(size)) < 1e-3f ? size : static_cast<int>(std::lround(b)) - from;
+        };
+        SDL_Rect dst{};
+        span(x0, x1, c.source.w, dst.x, dst.w);
+        span(y0, y1, c.source.h, dst.y, dst.h);
+        if (dst.w <= 0 || dst.h <= 0) return;
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(r_, c.texture, &c.source, &dst);
+        else
+            SDL_RenderCopyEx(r_, c.texture, &c.source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (std::abs(m.a * m.c + m.b * m.d) <= 1e-3f * scaleX * scaleY) {
+        // Turned (and perhaps mirrored): the rectangle at its size, turned about its centre.
+        const float w = scaleX * l.w, h = scaleY * l.h;
+        const Point centre = m.apply({l.x + l.w / 2, l.y + l.h / 2});
+        const double angle = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846;
+        const bool mirrored = m.a * m.d - m.b * m.c < 0;
+        const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        SDL_RenderCopyExF(r_, c.texture, &c.source, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return;
+    }
+    sheared(c, m, alpha);
+}
+
+void SdlCanvas::sheared(const Copy& c, const Affine& m, Uint8 alpha) {
+    // Neither square nor turned (a turned picture inside a group scaled
+    // unevenly): triangles, cut small, as SDL's software renderer goes wrong
+    // on large textured ones.
+    constexpr float kPiece = 48;  // output pixels
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.texture, 255);
+    const Rect& l = c.local;
+    const int nx = std::clamp(static_cast<int>(std::ceil(std::hypot(m.a, m.b) * l.w / kPiece)), 1, 64);
+    const int ny = std::clamp(static_cast<int>(std::ceil(std::hypot(m.c, m.d) * l.h / kPiece)), 1, 64);
+    const SDL_Color col{c.mod.r, c.mod.g, c.mod.b, alpha};
+    std::vector<SDL_Vertex> v;
+    v.reserve(static_cast<std::size_t>((nx + 1) * (ny + 1)));
+    for (int j = 0; j <= ny; ++j) {
+        for (int i = 0; i <= nx; ++i) {
+            const float fx = static_cast<float>(i) / nx, fy = static_cast<float>(j) / ny;
+            const Point p = m.apply({l.x + l.w * fx, l.y + l.h * fy});
+            v.push_back({{p.x, p.y}, col,
+                         {(c.source.x + c.source.w * fx) / tw, (c.source.y + c.source.h * fy) / th}});
+        }
+    }
+    std::vector<int> idx;
+    idx.reserve(static_cast<std::size_t>(nx * ny * 6));
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const int k = j * (nx + 1) + i;
+            for (const int n : {k, k + 1, k + nx + 1, k + 1, k + nx + 2, k + nx + 1}) idx.push_back(n);
+        }
+    }
+    SDL_RenderGeometry(r_, c.texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+SDL_Surface* SdlCanvas::pixelsOf(Picture& pic, std::string_view path) {
+    if (!pic.pixels && !pic.missing) {
+        pic.pixels = loadArgb(assetPath(pic.highRes ? highResName(path) : std::string(path)));
+        if (pic.pixels && (pic.pixels->w != pic.w || pic.pixels->h != pic.h)) {
+            SDL_FreeSurface(pic.pixels);  // the file changed since its texture was made
+            pic.pixels = nullptr;
+        }
+    }
+    return pic.pixels;
+}
+
+void SdlCanvas::directCopy(const Copy& c, const Affine& m, const SDL_Surface* src, Uint8 alpha) {
+    // Each output pixel the picture covers takes the picture's pixel under its
+    // centre, blended as SDL blends a copy.
+    bool ok = false;
+    const Affine inv = m.inverse(&ok);
+    if (!ok) return;
+    SDL_Rect area{0, 0, target_->w, target_->h};
+    if (!clips_.empty() && !SDL_IntersectRect(&area, &clips_.back(), &area)) return;
+    const Rect& l = c.local;
+    float bx0 = 1e30f, by0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
+    for (const Point& p : {Point{l.x, l.y}, Point{l.x + l.w, l.y}, Point{l.x, l.y + l.h}, Point{l.x + l.w, l.y + l.h}}) {
+        const Point q = m.apply(p);
+        bx0 = std::min(bx0, q.x), by0 = std::min(by0, q.y), bx1 = std::max(bx1, q.x), by1 = std::max(by1, q.y);
+    }
+    const int ya = std::max(area.y, static_cast<int>(std::floor(by0))),
+              yb = std::min(area.y + area.h, static_cast<int>(std::ceil(by1)));
+    if (ya >= yb) return;
+    // Output pixel centre -> picture pixels: u = ua x + uc y + ut, v = vb x + vd y + vt.
+    const float ku = c.source.w / l.w, kv = c.source.h / l.h;
+    const float ua = inv.a * ku, uc = inv.c * ku, ut = (inv.tx - l.x) * ku + c.source.x;
+    const float vb = inv.b * kv, vd = inv.d * kv, vt = (inv.ty - l.y) * kv + c.source.y;
+    const int u0 = c.source.x, u1 = c.source.x + c.source.w, v0 = c.source.y, v1 = c.source.y + c.source.h;
+    const bool add = c.blend == BlendMode::Add;
+    const bool tinted = c.mod.r != 255 || c.mod.g != 255 || c.mod.b != 255;
+    SDL_RenderFlush(r_);
+    for (int y = ya; y < yb; ++y) {
+        const float cy = y + 0.5f;
+        // The centres along the row that fall inside the picture.
+        float xa = std::max(bx0, static_cast<float>(area.x)), xb = std::min(bx1, static_cast<float>(area.x + area.w));
+        auto limit = [&](float k, float base, float lo, float hi) {
+            if (std::abs(k) < 1e-9f) {
+                if (base < lo || base >= hi) xb = xa;
+                return;
+            }
+            float a = (lo - base) / k, b = (hi - base) / k;
+            if (a > b) std::swap(a, b);
+            xa = std::max(xa, a);
+            xb = std::min(xb, b);
+        };
+        limit(ua, uc * cy + ut, static_cast<float>(u0), static_cast<float>(u1));
+        limit(vb, vd * cy + vt, static_cast<float>(v0), static_cast<float>(v1));
+        int xs = std::max(area.x, static_cast<int>(std::ceil(xa - 0.5f)));
+        int xe = std::min(area.x + area.w, static_cast<int>(std::ceil(xb - 0.5f)));
+        if (xs >= xe) continue;
+        // Picture coordinates in 16.16 fixed point, stepped along the row; the
+        // span's ends are trimmed with the same steps, so every pixel between
+        // them reads inside the picture.
+        const float fx = xs + 0.5f;
+        std::int64_t u = std::llround((ua * fx + uc * cy + ut) * 65536.0), v = std::llround((vb * fx + vd * cy + vt) * 65536.0);
+        const std::int64_t du = std::llround(ua * 65536.0), dv = std::llround(vb * 65536.0);
+        auto inside = [&](std::int64_t pu, std::int64_t pv) {
+            return (pu >> 16) >= u0 && (pu >> 16) < u1 && (pv >> 16) >= v0 && (pv >> 16) < v1;
+        };
+        while (xs < xe && !inside(u, v)) ++xs, u += du, v += dv;
+        while (xe > xs && !inside(u + (xe - 1 - xs) * du, v + (xe - 1 - xs) * dv)) --xe;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+        const auto* pixels = static_cast<const Uint8*>(src->pixels);
+        for (int x = xs; x < xe; ++x, u += du, v += dv) {
+            Uint32 s = *reinterpret_cast<const Uint32*>(pixels + (v >> 16) * src->pitch + (u >> 16) * 4);
+            const Uint32 sa = alpha == 255 ? s >> 24 : div255((s >> 24) * alpha);
+            if (sa == 0) continue;
+            if (tinted)
+                s = (div255(((s >> 16) & 0xFF) * c.mod.r) << 16) | (div255(((s >> 8) & 0xFF) * c.mod.g) << 8) |
+                    div255((s & 0xFF) * c.mod.b);
+            const Uint32 d = row[x];
+            if (add) {
+                const Uint32 r = std::min(255u, ((d >> 16) & 0xFF) + div255(((s >> 16) & 0xFF) * sa));
+                const Uint32 g = std::min(255u, ((d >> 8) & 0xFF) + div255(((s >> 8) & 0xFF) * sa));
+                const Uint32 b = std::min(255u, (d & 0xFF) + div255((s & 0xFF) * sa));
+                row[x] = (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
+            } else if (sa == 255) {
+                row[x] = 0xFF000000u | (s & 0x00FFFFFFu);
+            } else {
+                // Red and blue side by side in one word, then green.
+                const Uint32 k = 255 - sa;
+                Uint32 rb = (s & 0xFF00FFu) * sa + (d & 0xFF00FFu) * k;
+                rb = ((rb + 0x10001u + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+                Uint32 g = ((s >> 8) & 0xFF) * sa + ((d >> 8) & 0xFF) * k;
+                g = (g + 1 + (g >> 8)) & 0xFF00u;
+                row[x] = ((sa + div255((d >> 24) * k)) << 24) | rb | g;
+            }
+        }
+    }
+}
+
+void SdlCanvas::fillPixels(float x0, float y0, float x1, float y1, Color col, float alpha) {
+    const Uint8 a = toByte(col.a * alpha);
+    if (a == 0) return;
+    const float rx0 = std::round(std::min(x0, x1)), ry0 = std::round(std::min(y0, y1));
+    const SDL_FRect r{rx0, ry0, std::round(std::max(x0, x1)) - rx0, std::round(std::max(y0, y1)) - ry0};
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, a);
+    SDL_RenderFillRectF(r_, &r);
+}
+
+void SdlCanvas::quad(const Point c[4], Color col, float alpha) {
     const SDL_Color vc{col.r, col.g, col.b, toByte(col.a * alpha)};
     SDL_Vertex v[4];
-    const float us[4] = {uv[0], uv[2], uv[0], uv[2]};
-    const float vs[4] = {uv[1], uv[1], uv[3], uv[3]};
-    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{c[i].x, c[i].y}, vc, {us[i], vs[i]}};
-    static const int idx[6] = {0, 1, 2, 2, 1, 3};
-    SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{c[i].x, c[i].y}, vc, {0, 0}};
+    static const int idx[6] = {0, 1, 3, 0, 3, 2};
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
 }
 
 void SdlCanvas::image(const ImageDraw& d) {
@@ -380,26 +663,32 @@ void SdlCanvas::image(const ImageDraw& d) {
         placeholder(d);
         return;
     }
-    SDL_Texture* tex = pic.texture;
-    if (d.mask) tex = maskedTexture(d, pic);
-    if (!tex) return;
-    SDL_SetTextureBlendMode(tex, d.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    const Rect& l = d.local;
-    const Point c[4] = {toWindow(d.world, {l.x, l.y}), toWindow(d.world, {l.x + l.w, l.y}),
-                        toWindow(d.world, {l.x, l.y + l.h}), toWindow(d.world, {l.x + l.w, l.y + l.h})};
-    float uv[4] = {0, 0, 1, 1};
+    Copy c;
+    c.texture = d.mask ? maskedTexture(d, pic) : pic.texture;
+    if (!d.mask) {
+        c.picture = &pic;
+        c.path = d.path;
+    }
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (d.source) {
         // Sheet rectangles are in the sheet's declared units, whatever its real
         // resolution; without a declared size, in the pixels of the plain sheet.
         const float res = pic.highRes ? 2.0f : 1.0f;
         const float sw = d.sheetSize.w > 0 ? d.sheetSize.w : static_cast<float>(pic.w) / res;
         const float sh = d.sheetSize.h > 0 ? d.sheetSize.h : static_cast<float>(pic.h) / res;
-        uv[0] = d.source->x / sw;
-        uv[1] = d.source->y / sh;
-        uv[2] = (d.source->x + d.source->w) / sw;
-        uv[3] = (d.source->y + d.source->h) / sh;
+        u0 = d.source->x / sw;
+        v0 = d.source->y / sh;
+        u1 = (d.source->x + d.source->w) / sw;
+        v1 = (d.source->y + d.source->h) / sh;
     }
-    quad(tex, c, uv, d.tint, d.alpha);
+    const int sx = static_cast<int>(std::lround(u0 * pic.w)), sy = static_cast<int>(std::lround(v0 * pic.h));
+    c.source = {sx, sy, static_cast<int>(std::lround(u1 * pic.w)) - sx, static_cast<int>(std::lround(v1 * pic.h)) - sy};
+    c.local = d.local;
+    c.world = d.world;
+    c.mod = d.tint;
+    c.alpha = d.alpha;
+    c.blend = d.blend;
+    copy(c);
 }
 
 void SdlCanvas::placeholder(const ImageDraw& d) {
@@ -444,54 +733,84 @@ SDL_Texture* SdlCanvas::maskedTexture(const ImageDraw& d, Picture& pic) {
     const Mask& m = *d.mask;
     Picture& mp = picture(m.path);
     if (mp.missing) return pic.texture;  // no mask to apply: show the picture whole
-    auto load = [&](Picture& p, std::string_view path) {
-        if (p.pixels) return;
-        const std::string file = p.highRes ? highResName(path) : std::string(path);
-        p.pixels = loadRgba(assetPath(file));
-    };
-    load(pic, d.path);
-    load(mp, m.path);
-    if (!pic.pixels || !mp.pixels) return pic.texture;
+    if (!pixelsOf(pic, d.path) || !pixelsOf(mp, m.path)) return pic.texture;
 
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%.3f|%.3f|%.3f|%.3f|%.3f|%.2f|%.2f", m.x, m.y, m.rotation, m.xScale, m.yScale,
-                  d.local.w, d.local.h);
-    const std::string key = std::string(d.path) + "|" + m.path;
-    Masked& out = masked_[key];
-    if (out.texture && out.params == buf) return out.texture;
-    if (!out.texture)
-        out.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pic.w, pic.h);
-    if (!out.texture) return pic.texture;
-    out.params = buf;
+    Masked& out = masked_[std::string(d.path) + "|" + m.path];
+    if (!out.texture) {
+        out.picture = std::string(d.path);
+        out.mask = m.path;
+        out.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pic.w, pic.h);
+        if (!out.texture) return pic.texture;
+    }
 
-    // Each output pixel, as a point about the picture's centre in display
-    // units, is carried into the mask's own pixels; light mask pixels keep it.
-    const float res = mp.highRes ? 2.0f : 1.0f;
-    const float maskW = mp.w / res, maskH = mp.h / res;
-    const double rad = -m.rotation * 3.14159265358979323846 / 180.0;
-    const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
-    const float sx = m.xScale == 0 ? 1e-6f : m.xScale, sy = m.yScale == 0 ? 1e-6f : m.yScale;
+    // Display units per picture pixel.
+    const float kx = d.local.w / pic.w, ky = d.local.h / pic.h;
+    char shape[160];
+    std::snprintf(shape, sizeof shape, "%.3f|%.3f|%.3f|%.4f|%.4f", m.rotation, m.xScale, m.yScale, kx, ky);
+    if (out.shape != shape) {
+        // The mask turned and scaled into the picture's pixels, about its own
+        // centre: each pixel, as a point in display units, is carried into the
+        // mask's own pixels. Light mask pixels let the picture show.
+        out.shape = shape;
+        out.drawn = false;
+        const float res = mp.highRes ? 2.0f : 1.0f;
+        const float maskW = mp.w / res, maskH = mp.h / res;
+        const double rad = -m.rotation * 3.14159265358979323846 / 180.0;
+        const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+        const float sx = m.xScale == 0 ? 1e-6f : m.xScale, sy = m.yScale == 0 ? 1e-6f : m.yScale;
+        // Where the turned mask can reach, in pixels from its centre (a mask
+        // far larger than any output is cut to a size that still covers one).
+        const float hw = std::abs(maskW / 2 * sx), hh = std::abs(maskH / 2 * sy);
+        const float ex = std::min((hw * std::abs(cs) + hh * std::abs(sn)) / std::abs(kx), 4096.0f);
+        const float ey = std::min((hw * std::abs(sn) + hh * std::abs(cs)) / std::abs(ky), 4096.0f);
+        out.coverX = static_cast<int>(std::floor(-ex)) - 1;
+        out.coverY = static_cast<int>(std::floor(-ey)) - 1;
+        out.coverW = static_cast<int>(std::ceil(ex)) + 1 - out.coverX;
+        out.coverH = static_cast<int>(std::ceil(ey)) + 1 - out.coverY;
+        out.cover.assign(static_cast<std::size_t>(out.coverW) * out.coverH, 0);
+        const auto* msk = static_cast<const Uint8*>(mp.pixels->pixels);
+        for (int r = 0; r < out.coverH; ++r) {
+            const float ly = (out.coverY + r + 0.5f) * ky;
+            for (int q = 0; q < out.coverW; ++q) {
+                const float lx = (out.coverX + q + 0.5f) * kx;
+                const float mx = (lx * cs - ly * sn) / sx + maskW / 2;
+                const float my = (lx * sn + ly * cs) / sy + maskH / 2;
+                const int ux = static_cast<int>(std::floor(mx * res)), uy = static_cast<int>(std::floor(my * res));
+                if (ux < 0 || uy < 0 || ux >= mp.w || uy >= mp.h) continue;
+                const Uint32 px = reinterpret_cast<const Uint32*>(msk + uy * mp.pixels->pitch)[ux];
+                out.cover[static_cast<std::size_t>(r) * out.coverW + q] = static_cast<Uint8>((px >> 16) & 0xFF);
+            }
+        }
+    }
+
+    // The mask's centre in the picture's pixels; only a move to another pixel
+    // changes the picture.
+    const int shiftX = static_cast<int>(std::lround(pic.w / 2.0f + m.x / kx));
+    const int shiftY = static_cast<int>(std::lround(pic.h / 2.0f + m.y / ky));
+    if (out.drawn && shiftX == out.shiftX && shiftY == out.shiftY) return out.texture;
     void* dst = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(out.texture, nullptr, &dst, &pitch) != 0) return pic.texture;
+    out.shiftX = shiftX;
+    out.shiftY = shiftY;
+    out.drawn = true;
     const auto* src = static_cast<const Uint8*>(pic.pixels->pixels);
-    const auto* msk = static_cast<const Uint8*>(mp.pixels->pixels);
+    // The picture column under the cover's first one, and the columns it reaches.
+    const int first = shiftX + out.coverX;
+    const int qa = std::clamp(first, 0, pic.w), qb = std::clamp(first + out.coverW, qa, pic.w);
     for (int py = 0; py < pic.h; ++py) {
-        auto* row = static_cast<Uint8*>(dst) + py * pitch;
-        const Uint8* srow = src + py * pic.pixels->pitch;
-        const float ly = (py + 0.5f) / pic.h * d.local.h - d.local.h / 2 - m.y;
-        for (int px = 0; px < pic.w; ++px) {
-            const float lx = (px + 0.5f) / pic.w * d.local.w - d.local.w / 2 - m.x;
-            const float mx = (lx * cs - ly * sn) / sx + maskW / 2;
-            const float my = (lx * sn + ly * cs) / sy + maskH / 2;
-            Uint8 lum = 0;
-            const int ux = static_cast<int>(std::floor(mx * res)), uy = static_cast<int>(std::floor(my * res));
-            if (ux >= 0 && uy >= 0 && ux < mp.w && uy < mp.h) lum = msk[uy * mp.pixels->pitch + ux * 4];
-            row[px * 4 + 0] = srow[px * 4 + 0];
-            row[px * 4 + 1] = srow[px * 4 + 1];
-            row[px * 4 + 2] = srow[px * 4 + 2];
-            row[px * 4 + 3] = static_cast<Uint8>(srow[px * 4 + 3] * lum / 255);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst) + py * pitch);
+        const auto* srow = reinterpret_cast<const Uint32*>(src + py * pic.pixels->pitch);
+        const int r = py - shiftY - out.coverY;
+        const bool inside = r >= 0 && r < out.coverH;
+        const int a = inside ? qa : pic.w, b = inside ? qb : pic.w;
+        for (int px = 0; px < a; ++px) row[px] = srow[px] & 0x00FFFFFFu;
+        const Uint8* lum = inside ? &out.cover[static_cast<std::size_t>(r) * out.coverW] : nullptr;
+        for (int px = a; px < b; ++px) {
+            const Uint32 s = srow[px];
+            row[px] = (s & 0x00FFFFFFu) | (((s >> 24) * lum[px - first] / 255) << 24);
         }
+        for (int px = b; px < pic.w; ++px) row[px] = srow[px] & 0x00FFFFFFu;
     }
     SDL_UnlockTexture(out.texture);
     return out.texture;
@@ -499,9 +818,26 @@ SDL_Texture* SdlCanvas::maskedTexture(const ImageDraw& d, Picture& pic) {
 
 void SdlCanvas::rect(Rect l, const Affine& world, Color fill, float alpha, float radius, float strokeWidth,
                      Color stroke) {
+    const float rr = std::clamp(radius, 0.0f, std::min(l.w, l.h) / 2);
+    const Affine m = windowTransform(world);
+    const bool square = std::abs(m.b) <= 1e-4f * std::abs(m.a) && std::abs(m.c) <= 1e-4f * std::abs(m.d);
+    const bool outlined = strokeWidth > 0 && stroke.a > 0;
+    // Outlines are at least a pixel either side of the edge.
+    const float k = std::max(1.0f, strokeWidth / 2 * pixelScale());
+    if (square && rr <= 0) {
+        const Point a = m.apply({l.x, l.y}), b = m.apply({l.x + l.w, l.y + l.h});
+        const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+        if (fill.a > 0) fillPixels(x0, y0, x1, y1, fill, alpha);
+        if (outlined) {
+            fillPixels(x0 - k, y0 - k, x1 + k, y0 + k, stroke, alpha);
+            fillPixels(x0 - k, y1 - k, x1 + k, y1 + k, stroke, alpha);
+            fillPixels(x0 - k, y0 + k, x0 + k, y1 - k, stroke, alpha);
+            fillPixels(x1 - k, y0 + k, x1 + k, y1 - k, stroke, alpha);
+        }
+        return;
+    }
     // The outline of the shape, corner arcs included.
     std::vector<Point> ring;
-    const float rr = std::clamp(radius, 0.0f, std::min(l.w, l.h) / 2);
     if (rr <= 0) {
         ring = {{l.x, l.y}, {l.x + l.w, l.y}, {l.x + l.w, l.y + l.h}, {l.x, l.y + l.h}};
     } else {
@@ -522,10 +858,10 @@ void SdlCanvas::rect(Rect l, const Affine& world, Color fill, float alpha, float
         const SDL_Color vc{fill.r, fill.g, fill.b, toByte(fill.a * alpha)};
         std::vector<SDL_Vertex> v;
         v.reserve(ring.size() + 1);
-        const Point centre = toWindow(world, {l.x + l.w / 2, l.y + l.h / 2});
+        const Point centre = m.apply({l.x + l.w / 2, l.y + l.h / 2});
         v.push_back({{centre.x, centre.y}, vc, {0, 0}});
         for (const Point& p : ring) {
-            const Point w = toWindow(world, p);
+            const Point w = m.apply(p);
             v.push_back({{w.x, w.y}, vc, {0, 0}});
         }
         std::vector<int> idx;
@@ -535,21 +871,19 @@ void SdlCanvas::rect(Rect l, const Affine& world, Color fill, float alpha, float
             idx.push_back(1 + i);
             idx.push_back(1 + (i + 1) % n);
         }
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     }
-    if (strokeWidth > 0 && stroke.a > 0) {
+    if (outlined) {
         const int n = static_cast<int>(ring.size());
-        const float half = strokeWidth / 2;
-        const float uv[4] = {0, 0, 1, 1};
         for (int i = 0; i < n; ++i) {
-            const Point a = toWindow(world, ring[i]), b = toWindow(world, ring[(i + 1) % n]);
+            const Point a = m.apply(ring[i]), b = m.apply(ring[(i + 1) % n]);
             const float dx = b.x - a.x, dy = b.y - a.y;
             const float len = std::sqrt(dx * dx + dy * dy);
             if (len <= 0) continue;
-            const float k = std::max(1.0f, half * pixelScale());
             const float nx = -dy / len * k, ny = dx / len * k;
             const Point c[4] = {{a.x - nx, a.y - ny}, {b.x - nx, b.y - ny}, {a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}};
-            quad(nullptr, c, uv, stroke, alpha);
+            quad(c, stroke, alpha);
         }
     }
 }
@@ -604,15 +938,17 @@ void SdlCanvas::text(const TextDraw& d) {
     const int px = std::max(1, static_cast<int>(std::lround(d.style->size * pixelScale())));
     TextTexture* t = textTexture(*d.style, d.text, px);
     if (!t->texture) return;
-    SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
     // Centre the sharp texture on the measured box.
     const float w = t->w / pixelScale() * (d.style->size * pixelScale() / px);
     const float h = t->h / pixelScale() * (d.style->size * pixelScale() / px);
-    const float x0 = d.local.x + (d.local.w - w) / 2, y0 = d.local.y + (d.local.h - h) / 2;
-    const Point c[4] = {toWindow(d.world, {x0, y0}), toWindow(d.world, {x0 + w, y0}), toWindow(d.world, {x0, y0 + h}),
-                        toWindow(d.world, {x0 + w, y0 + h})};
-    const float uv[4] = {0, 0, 1, 1};
-    quad(t->texture, c, uv, d.color, d.alpha);
+    Copy c;
+    c.texture = t->texture;
+    c.source = {0, 0, t->w, t->h};
+    c.local = {d.local.x + (d.local.w - w) / 2, d.local.y + (d.local.h - h) / 2, w, h};
+    c.world = d.world;
+    c.mod = d.color;
+    c.alpha = d.alpha;
+    copy(c);
 }
 
 void SdlCanvas::pushClip(Rect l, const Affine& world) {

@@ -24,7 +24,11 @@ class Group;
 
 class SdlCanvas : public Canvas {
 public:
-    explicit SdlCanvas(SDL_Renderer* renderer);
+    // Pictures, texts and masked copies become textures of `renderer`. With
+    // `target`, the ARGB8888 surface a software renderer draws into, turned
+    // and mirrored pictures are copied straight into it, visiting only the
+    // pixels they cover.
+    explicit SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -46,6 +50,9 @@ public:
     void drawFingerRings(const std::vector<Point>& points);
     // Frees textures not used for a while (texts change often).
     void endFrame();
+    // Frees every picture (and masked copy) that no object under `root`
+    // shows, hidden ones included; a later draw loads it again.
+    void releasePicturesNotIn(const Group& root);
 
     void image(const ImageDraw& d) override;
     void rect(Rect local, const Affine& world, Color fill, float alpha, float radius, float strokeWidth,
@@ -64,15 +71,37 @@ private:
         int w = 0, h = 0;
         bool missing = false;
         bool highRes = false;
+        bool opaque = false;  // every pixel fully opaque: plain copies need no blending
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         std::uint64_t lastUsed = 0;
     };
+    // A picture cut by its mask. The mask, turned and scaled into the
+    // picture's pixels, is made once; a move of the mask only shifts it.
     struct Masked {
+        std::string picture, mask;
         SDL_Texture* texture = nullptr;
-        std::string params;
+        std::string shape;               // the turn and scale `cover` was made for
+        std::vector<Uint8> cover;        // mask light per pixel, about the mask's centre
+        int coverX = 0, coverY = 0;      // cover's top-left, in pixels from the mask's centre
+        int coverW = 0, coverH = 0;
+        int shiftX = 0, shiftY = 0;      // the mask's centre in the picture's pixels, as drawn
+        bool drawn = false;
+    };
+    // One textured rectangle: a region of a texture (in its pixels) onto a
+    // rectangle of object units.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        Picture* picture = nullptr;  // the picture the texture holds, if any
+        std::string_view path;       // and its file
+        SDL_Rect source{};
+        Rect local;
+        Affine world;
+        Color mod{};
+        float alpha = 1;
+        BlendMode blend = BlendMode::Normal;
     };
 
     // The picture loaded for a use of `display` content units (0 when unknown),
@@ -81,13 +110,22 @@ private:
     SDL_Surface* fitForUse(SDL_Surface* s, std::string_view path, Size display);
     TTF_Font* font(const std::string& family, int pixelSize);
     TextTexture* textTexture(const TextStyle& style, std::string_view text, int pixelSize);
-    void quad(SDL_Texture* tex, const Point corners[4], const float uv[4], Color c, float alpha);
+    void copy(const Copy& c);
+    void sheared(const Copy& c, const Affine& m, Uint8 alpha);
+    void directCopy(const Copy& c, const Affine& m, const SDL_Surface* pixels, Uint8 alpha);
+    SDL_Surface* pixelsOf(Picture& pic, std::string_view path);
+    void fillPixels(float x0, float y0, float x1, float y1, Color c, float alpha);
+    void quad(const Point corners[4], Color c, float alpha);
     void placeholder(const ImageDraw& d);
     SDL_Texture* maskedTexture(const ImageDraw& d, Picture& pic);
+    void freePicture(Picture& pic);
     Point toWindow(const Affine& world, Point local) const;
+    // Object units -> output pixels.
+    Affine windowTransform(const Affine& world) const;
     float pixelScale() const { return lb_.scale; }
 
     SDL_Renderer* r_;
+    SDL_Surface* target_ = nullptr;
     Letterbox lb_;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::string, TTF_Font*> fonts_;
@@ -103,7 +141,8 @@ void useCanvasForMeasuring(SdlCanvas* canvas);
 // Initialises SDL_image and SDL_ttf once per process (safe to call again).
 bool initMediaLibraries();
 
-// Writes a surface as a PNG file; false with the reason in `why` unless every
+// Writes a surface as a PNG file (fast compression: scripts and tests save
+// frames often); false with the reason in `why` unless every
 // byte reached the file (a full disk, a file-size limit, a missing folder). A
 // regular file left half-written is removed.
 bool writePng(SDL_Surface* surface, const std::string& path, std::string& why);

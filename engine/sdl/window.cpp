@@ -1,6 +1,5 @@
 #include "engine/sdl/window.h"
 
-#include <SDL_image.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -83,6 +82,10 @@ bool WindowBackend::saveFrame(const std::string& path, std::string* why) {
     }
     if (!ok && why) *why = problem;
     return ok;
+}
+
+void WindowBackend::releasePictures(const Group& stage) {
+    if (canvas_) canvas_->releasePicturesNotIn(stage);
 }
 
 std::unique_ptr<AudioDevice> WindowBackend::makeAudioDevice() {

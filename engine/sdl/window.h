@@ -37,6 +37,7 @@ public:
     bool realTime() const override { return true; }
     void waitFrame(double ms) override;
     Letterbox letterbox() const override;
+    void releasePictures(const Group& stage) override;
 
 private:
     class Shell : public SystemShell {

@@ -1,5 +1,7 @@
 // Frame cost against the 33.3 ms budget of 30 fps, a scene change, and the
-// dispatch of one tap over many objects. Run by hand:
+// dispatch of one tap over many objects. BM_PlainSdlFrame draws the frame
+// benchmark's load with plain SDL calls on the same target: the engine's frame
+// should stay close to it. Run by hand:
 //   build/tests/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <SDL.h>
@@ -9,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/assets.h"
+#include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/headless/headless.h"
 #include "engine/log.h"
@@ -55,6 +59,45 @@ struct Quiet {
     ~Quiet() { engine::setLogSink(nullptr); }
 };
 
+// The frame benchmark's pictures drawn straight through SDL: the background, 39
+// turned props and 300 translucent sparks, onto the headless backend's target.
+void BM_PlainSdlFrame(benchmark::State& state) {
+    Quiet quiet;
+    makeAssets();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    auto texture = [&](const char* name) {
+        SDL_Surface* s = IMG_Load(engine::assetPath(std::string("Graficos/") + name).c_str());
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+        SDL_FreeSurface(s);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    SDL_Texture* back = texture("back.png");
+    SDL_Texture* prop = texture("prop.png");
+    SDL_Texture* spark = texture("spark.png");
+    SDL_SetTextureAlphaMod(spark, 204);
+    std::vector<SDL_FRect> sparks;
+    for (int i = 0; i < 300; ++i)
+        sparks.push_back({static_cast<float>((i * 137) % 480), static_cast<float>((i * 71) % 320), 16, 16});
+    const SDL_FRect whole{-44, -32, 568, 384};
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderCopyF(r, back, nullptr, &whole);
+        for (int i = 0; i < 39; ++i) {
+            const SDL_FRect at{(i % 13) * 36.0f, 40.0f + (i / 13) * 90.0f, 40, 40};
+            SDL_RenderCopyExF(r, prop, nullptr, &at, i * 7.0, nullptr, SDL_FLIP_NONE);
+        }
+        for (const SDL_FRect& at : sparks) SDL_RenderCopyF(r, spark, nullptr, &at);
+        SDL_RenderPresent(r);
+    }
+    for (SDL_Texture* t : {back, prop, spark}) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMillisecond);
+
 void BM_FrameUpdateAndRender(benchmark::State& state) {
     Quiet quiet;
     makeAssets();
@@ -92,6 +135,42 @@ void BM_FrameUpdateAndRender(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameUpdateAndRender)->Unit(benchmark::kMillisecond);
+
+// One step of a still scene of 200 pictures in nested groups, as a script
+// plays it headless (no drawing).
+void BM_StepOfAStillScene(benchmark::State& state) {
+    Quiet quiet;
+    makeAssets();
+    engine::Engine eng(std::make_unique<engine::HeadlessBackend>(480, 320));
+    eng.scenes().registerScene("still", [](engine::Group& scene, engine::Owner) {
+        for (int g = 0; g < 20; ++g) {
+            engine::Group* layer = scene.addGroup()->addGroup();
+            for (int i = 0; i < 10; ++i) layer->addImage("Graficos/prop.png", 20, 20)->placeCentre(i * 40.0f, g * 16.0f);
+        }
+    });
+    eng.scenes().gotoScene("still");
+    eng.step();
+    for (auto _ : state) eng.step();
+}
+BENCHMARK(BM_StepOfAStillScene)->Unit(benchmark::kMicrosecond);
+
+// A shot: the frame drawn and written as a PNG.
+void BM_Shot(benchmark::State& state) {
+    Quiet quiet;
+    makeAssets();
+    engine::Engine eng(std::make_unique<engine::HeadlessBackend>(480, 320));
+    eng.scenes().registerScene("shot", [](engine::Group& scene, engine::Owner) { buildPictures(scene); });
+    eng.scenes().gotoScene("shot");
+    eng.step();
+    const std::string file = (fs::temp_directory_path() / "shards-bench-shot.png").string();
+    for (auto _ : state) {
+        eng.render();
+        eng.backend().saveFrame(file);
+    }
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+BENCHMARK(BM_Shot)->Unit(benchmark::kMillisecond);
 
 void BM_SceneChange(benchmark::State& state) {
     Quiet quiet;

@@ -30,12 +30,14 @@ using namespace shell;
 
 constexpr double kFrameSeconds = 1.0 / 30;
 
+fs::path artFolder() { return fs::temp_directory_path() / "shards-bench-kit-assets"; }
+
 // Pictures for every file the bench scenes draw, so drawing measures real textures.
 void makeAssets() {
     static bool done = false;
     if (done) return;
     done = true;
-    const fs::path root = fs::temp_directory_path() / "shards-bench-kit-assets";
+    const fs::path root = artFolder();
     fs::create_directories(root / "Graficos");
     auto write = [&](const std::string& name, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -141,10 +143,16 @@ void BM_BuildScene(benchmark::State& st) {
 }
 BENCHMARK(BM_BuildScene)->Unit(benchmark::kMicrosecond);
 
-// One frame of the busy scene with its effects running: update and drawing.
-void BM_FrameWithEffects(benchmark::State& st, const char* effects) {
+// One frame of the busy scene with its effects running: update and drawing;
+// without art, every picture is drawn as its placeholder (the game as shipped).
+void BM_FrameWithEffects(benchmark::State& st, const char* effects, bool art) {
     gEffects = effects;
     Game g;
+    const fs::path noArt = fs::temp_directory_path() / "shards-bench-kit-no-art";
+    if (!art) {
+        fs::create_directories(noArt);
+        engine::setAssetRoot(noArt.string());
+    }
     g.eng->scenes().gotoScene("KBENCHA");
     for (int i = 0; i < 300; ++i) g.eng->step();  // ten seconds: the effects are full
     int live = 0;
@@ -160,10 +168,12 @@ void BM_FrameWithEffects(benchmark::State& st, const char* effects) {
         share.stop();
     }
     gEffects = "E101SALON";
+    if (!art) engine::setAssetRoot(artFolder().string());
 }
-BENCHMARK_CAPTURE(BM_FrameWithEffects, hall_candles, "E101SALON")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameWithEffects, cavern_waterfall, "E121CAVERNA")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameWithEffects, gates_rain, "E000PORTONES")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameWithEffects, hall_candles, "E101SALON", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameWithEffects, hall_placeholders, "E101SALON", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameWithEffects, cavern_waterfall, "E121CAVERNA", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameWithEffects, gates_rain, "E000PORTONES", true)->Unit(benchmark::kMillisecond);
 
 // A scene change by the leave sequence: effects cleared, the bar closed, the
 // old scene ended, the next built, and the scene before disposed.

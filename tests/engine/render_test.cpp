@@ -16,6 +16,7 @@
 #include "engine/assets.h"
 #include "engine/backend.h"
 #include "engine/display.h"
+#include "engine/engine.h"
 #include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_canvas.h"
@@ -417,6 +418,159 @@ TEST_F(RenderTest, PicturesAreMirroredAndTurnedAsAsked) {
     }
 }
 
+struct TurnedCase {
+    const char* name;
+    float x, y;         // where the picture's centre is placed
+    bool cornerBeyond;  // a corner of the output lies beyond the picture
+    float squash = 1;   // the height of the group holding it (a scene folding away)
+};
+
+TEST_F(RenderTest, ALargePictureScaledAndTurnedShowsEveryPixelWhereItsPlacingMapsIt) {
+    // A picture as large as a scene's, of smooth ramps so that a pixel's
+    // colour tells where on the picture it came from, drawn two and a half
+    // times as large and turned 30 degrees (as the fall down the rabbit hole
+    // shows its scene).
+    constexpr int kW = 568, kH = 384;
+    auto colourAt = [](int x, int y) {
+        return Color{static_cast<Uint8>(x * 255 / (kW - 1)), static_cast<Uint8>(y * 255 / (kH - 1)),
+                     static_cast<Uint8>((x + y) * 255 / (kW + kH - 2)), 255};
+    };
+    TempDir dir;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Color c = colourAt(x, y);
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    ASSERT_EQ(IMG_SavePNG(s, (dir.path / "big.png").string().c_str()), 0);
+    SDL_FreeSurface(s);
+    setAssetRoot(dir.path.string());
+
+    const float cs = std::cos(30 * 3.14159265f / 180), sn = std::sin(30 * 3.14159265f / 180);
+    // Drawn by the headless backend, and by a canvas that knows only the
+    // renderer (as a window's software renderer is used).
+    for (const bool headless : {true, false}) {
+        for (const TurnedCase& c : {TurnedCase{"about the centre", 240, 160, false},
+                                    TurnedCase{"about a point off the output", 800, 520, true},
+                                    TurnedCase{"in a group squashed to 0.6 of its height", 240, 160, false, 0.6f}}) {
+            SCOPED_TRACE(std::string(c.name) + (headless ? ", headless" : ", on the renderer alone"));
+            auto root = std::make_shared<Group>();
+            Group* group = root->addGroup();
+            group->yScale = c.squash;
+            Image* img = group->addImage("big.png", kW, kH);
+            img->x = c.x;
+            img->y = c.y / c.squash;
+            img->xScale = img->yScale = 2.5f;
+            img->rotation = 30;
+            HeadlessBackend hb(480, 320);
+            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA32);
+            ASSERT_NE(out, nullptr);
+            if (headless) {
+                hb.render(*root, false);
+            } else {
+                SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+                ASSERT_NE(renderer, nullptr);
+                {
+                    SdlCanvas canvas(renderer);
+                    canvas.beginFrame();
+                    root->draw(canvas, Affine{}, 1);
+                    canvas.endFrame();
+                }
+                SDL_DestroyRenderer(renderer);
+            }
+            auto pixel = [&](int x, int y) {
+                if (headless) return hb.pixel(x, y);
+                const auto* b = static_cast<const Uint8*>(out->pixels) + y * out->pitch + x * 4;
+                return Color{b[0], b[1], b[2], b[3]};
+            };
+
+            // Each output pixel's centre carried back onto the picture: stretched
+            // back to the group's height, turned back 30 degrees about the
+            // placing point and made 2.5 times smaller.
+            int inside = 0, wrong = 0, beyond = 0, lit = 0;
+            for (int y = 0; y < 320; ++y) {
+                for (int x = 0; x < 480; ++x) {
+                    const float dx = x + 0.5f - c.x, dy = (y + 0.5f - c.y) / c.squash;
+                    const float u = (dx * cs + dy * sn) / 2.5f + kW / 2.0f, v = (-dx * sn + dy * cs) / 2.5f + kH / 2.0f;
+                    const Color got = pixel(x, y);
+                    if (u < -1 || v < -1 || u > kW + 1 || v > kH + 1) {
+                        ++beyond;
+                        if (!isBlack(got)) ++lit;
+                    } else if (u >= 1 && v >= 1 && u <= kW - 1 && v <= kH - 1) {  // the rim may go either way
+                        ++inside;
+                        const Color want = colourAt(static_cast<int>(u), static_cast<int>(v));
+                        if (std::abs(got.r - want.r) > 2 || std::abs(got.g - want.g) > 2 || std::abs(got.b - want.b) > 2) {
+                            if (wrong < 3) {
+                                ADD_FAILURE() << "pixel " << x << "," << y << ": " << describe(got) << " for "
+                                              << describe(want);
+                            }
+                            ++wrong;
+                        }
+                    }
+                }
+            }
+            ASSERT_GT(inside, 30000);
+            EXPECT_EQ(wrong, 0) << "of " << inside;
+            if (c.cornerBeyond) {
+                EXPECT_GT(beyond, 1000);
+            }
+            EXPECT_EQ(lit, 0) << "of " << beyond;
+            SDL_FreeSurface(out);
+        }
+    }
+}
+
+TEST_F(RenderTest, APictureOnlyALeftSceneShowedIsLoadedAgainOnTheNextEntry) {
+    // Every picture is one colour; between the visits each file is written
+    // again in another, so a picture drawn in the new colour was loaded again
+    // and one in the old colour was kept.
+    TempDir dir;
+    const Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    auto writeAll = [&](Color c) {
+        for (const char* name : {"own.png", "both.png", "bar.png", "hidden.png"})
+            ASSERT_TRUE(writePng(dir.path / name, 8, 8, c, c));
+    };
+    writeAll(red);
+    setAssetRoot(dir.path.string());
+    Engine eng(std::make_unique<HeadlessBackend>(480, 320));
+    auto& hb = static_cast<HeadlessBackend&>(eng.backend());
+    auto place = [](Group& g, const char* file, float x) {
+        Image* img = g.addImage(file, 40, 40);
+        img->x = x;
+        img->y = 100;
+        return img;
+    };
+    eng.scenes().registerScene("A", [&](Group& g, Owner) {
+        place(g, "own.png", 100);
+        place(g, "both.png", 200);
+    });
+    eng.scenes().registerScene("B", [&](Group& g, Owner) { place(g, "both.png", 200); });
+    // Outside the scenes, as the bar is: one shown, one hidden while the scenes change.
+    place(eng.stage(), "bar.png", 300);
+    Image* hidden = place(eng.stage(), "hidden.png", 400);
+    eng.scenes().setTransitionTime(0);
+
+    eng.scenes().gotoScene("A");
+    eng.step();
+    eng.render();
+    for (const float x : {100.0f, 200.0f, 300.0f, 400.0f}) EXPECT_TRUE(isRed(at(hb, {x, 100}))) << x;
+    writeAll(blue);
+    hidden->isVisible = false;
+    eng.scenes().gotoScene("B");
+    eng.step();  // A is gone
+    eng.render();
+    eng.scenes().gotoScene("A");
+    eng.step();
+    hidden->isVisible = true;
+    eng.render();
+    EXPECT_TRUE(isBlue(at(hb, {100, 100}))) << "only A showed it: loaded again";
+    EXPECT_TRUE(isRed(at(hb, {200, 100}))) << "B showed it too: kept";
+    EXPECT_TRUE(isRed(at(hb, {300, 100}))) << "shown outside the scenes: kept";
+    EXPECT_TRUE(isRed(at(hb, {400, 100}))) << "hidden, not gone: kept";
+}
+
 struct ResolutionCase {
     int w, h;
     bool withHighRes;
@@ -475,6 +629,42 @@ TEST_F(RenderTest, SpriteFramesComeFromTheSamePlaceOnEitherSheet) {
         hb.render(*root, false);
         for (const Point p : {Point{200, 120}, Point{240, 160}, Point{280, 200}})
             EXPECT_TRUE(isBlue(at(hb, p))) << describe(at(hb, p));
+    }
+}
+
+struct MaskMove {
+    const char* name;
+    Mask mask;
+    std::vector<Point> shown, hidden;  // content points
+};
+
+TEST_F(RenderTest, AMovedOrTurnedMaskCutsThePictureWhereItNowIs) {
+    // The mask's left half is light; it is 40 x 40 about the centre of a green
+    // picture of 100 x 100 placed at (240, 160). The same picture is drawn
+    // frame after frame as its mask moves, turns and grows.
+    TempDir dir;
+    ASSERT_TRUE(writePng(dir.path / "x.png", 100, 100, Color{0, 255, 0, 255}, Color{0, 255, 0, 255}));
+    ASSERT_TRUE(writePng(dir.path / "mask.png", 40, 40, Color{255, 255, 255, 255}, Color{0, 0, 0, 255}));
+    setAssetRoot(dir.path.string());
+    const std::vector<MaskMove> moves = {
+        {"at the centre", Mask{"mask.png"}, {{230, 160}}, {{250, 160}, {200, 160}, {230, 190}}},
+        {"moved right by 20", Mask{"mask.png", 20}, {{250, 160}}, {{230, 160}, {270, 160}}},
+        {"moved down by 30", Mask{"mask.png", 0, 30}, {{230, 190}}, {{230, 160}, {250, 190}}},
+        {"turned half round", Mask{"mask.png", 0, 0, 180}, {{250, 160}}, {{230, 160}}},
+        {"twice as wide", Mask{"mask.png", 0, 0, 0, 2}, {{210, 160}, {225, 160}}, {{250, 160}, {195, 160}}},
+        {"back at the centre", Mask{"mask.png"}, {{230, 160}}, {{250, 160}}},
+    };
+    HeadlessBackend hb(480, 320);
+    auto root = std::make_shared<Group>();
+    Image* img = root->addImage("x.png", 100, 100);
+    img->x = 240;
+    img->y = 160;
+    for (const MaskMove& m : moves) {
+        SCOPED_TRACE(m.name);
+        img->setMask(m.mask);
+        hb.render(*root, false);
+        for (const Point p : m.shown) EXPECT_TRUE(isGreen(at(hb, p))) << p.x << "," << p.y << " " << describe(at(hb, p));
+        for (const Point p : m.hidden) EXPECT_TRUE(isBlack(at(hb, p))) << p.x << "," << p.y << " " << describe(at(hb, p));
     }
 }
 
