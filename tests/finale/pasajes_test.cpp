@@ -60,7 +60,11 @@ TEST_F(Pasajes, EachDoorLeadsToItsSceneAtOnceWhileThePictureZoomsUnderTheCrossFa
         ASSERT_NE(fondo, nullptr);
         EXPECT_EQ(fondo->path(), "Graficos/" + std::string(p.pasaje) + ".jpg");
         tap(p.en);
-        EXPECT_EQ(scene(), p.destino);  // the change did not wait for the zoom
+        // The change did not wait for the zoom: the next scene is built already.
+        EXPECT_EQ(scene(), p.destino);
+        if (shell::escenaReanudable(p.destino)) {
+            EXPECT_EQ(estado().text("escena"), p.destino);
+        }
         EXPECT_EQ(plays("Audio/AbrirPuerta.wav"), 1);
         EXPECT_EQ(plays("Audio/SBoton.wav"), 0);
         e().step();
@@ -69,12 +73,10 @@ TEST_F(Pasajes, EachDoorLeadsToItsSceneAtOnceWhileThePictureZoomsUnderTheCrossFa
         wait(200);
         EXPECT_FLOAT_EQ(fondo->xScale, 2);
         EXPECT_FLOAT_EQ(fondo->yScale, 2);
+        EXPECT_FLOAT_EQ(fondo->x, 240);  // about its centre
+        EXPECT_FLOAT_EQ(fondo->y, 160);
         wait(e().scenes().transitionTime());
         EXPECT_EQ(scene(), p.destino);
-        // A scene of the game is built as on any entry: it records itself.
-        if (shell::escenaReanudable(p.destino)) {
-            EXPECT_EQ(estado().text("escena"), p.destino);
-        }
     }
 }
 
