@@ -35,11 +35,11 @@ struct Pasaje {
 };
 // clang-format off
 constexpr Pasaje kPasajes[] = {
-    // corridor       door 1             door 2          door 3              door 4           back button
-    {"E701PASAJEA", {"E319MEZZANINE",  "E101SALON",    "E702PASAJEB",      "E212MIRADORD"}, "E120ESPEJO",  kPuertasAnchas, true},   // light motes
-    {"E702PASAJEB", {"E703PASAJEC",    "E407ITORRE",   "E506TEMBLOR",      "E610LABERINTO"}, "E701PASAJEA", kPuertasAnchas, true},  // falling leaves
-    {"E703PASAJEC", {"E226HABITACION", "E704PASAJED",  "E310IMADRIGUERA",  "E421ESPADA"},   "E702PASAJEB", kPuertasC,      true},   // dust
-    {"E704PASAJED", {"E514MURO",       "E613SEGUNDO",  "E307CUARTO",       "E705FINAL"},    "E703PASAJEC", kPuertasAnchas, false},
+    // corridor      door 1            door 2         door 3             door 4               back button    door zones      effect
+    {"E701PASAJEA", {"E319MEZZANINE",  "E101SALON",   "E702PASAJEB",     "E212MIRADORD"},    "E120ESPEJO",  kPuertasAnchas, true},  // light motes
+    {"E702PASAJEB", {"E703PASAJEC",    "E407ITORRE",  "E506TEMBLOR",     "E610LABERINTO"},   "E701PASAJEA", kPuertasAnchas, true},  // falling leaves
+    {"E703PASAJEC", {"E226HABITACION", "E704PASAJED", "E310IMADRIGUERA", "E421ESPADA"},      "E702PASAJEB", kPuertasC,      true},  // dust
+    {"E704PASAJED", {"E514MURO",       "E613SEGUNDO", "E307CUARTO",      "E705FINAL"},       "E703PASAJEC", kPuertasAnchas, false},
 };
 // clang-format on
 
