@@ -28,6 +28,10 @@ TEST(Resume, OnlyGameScenesThatRecordThemselvesCanBeResumed) {
         // The first area, hubs and close-ups alike.
         {"E101SALON", true}, {"E102LLAVE", true}, {"E106LROJO", true}, {"E112ARBOLZ", true},
         {"E115PIEDRAZ", true}, {"E117TRONCO", true}, {"E120ESPEJO", true}, {"E123LAGO", true},
+        // The finale: the corridors and the last room record themselves; the
+        // epilogue records the last room, where a saved game resumes.
+        {"E701PASAJEA", true}, {"E702PASAJEB", true}, {"E703PASAJEC", true}, {"E704PASAJED", true},
+        {"E705FINAL", true}, {"EEPILOGO", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
