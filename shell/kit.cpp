@@ -39,6 +39,9 @@ constexpr VariantRow kVariants[] = {
     {"E214ICARRETA",    {Hud::Show,      kOwn,         false}},  // close-ups the state file keeps no visit of
     {"E310INTERIOR",    {Hud::Show,      kOwn,         false}},
     {"E320PISTA",       {Hud::Show,      kOwn,         false}},
+    {"E414PA",          {Hud::Show,      kOwn,         false}},
+    {"E414PB",          {Hud::Show,      kOwn,         false}},
+    {"E417PMURAL",      {Hud::Show,      kOwn,         false}},
     {"E610A1",          {Hud::Show,      kOwn,         false}},  // the labyrinth cells
     {"E610A2",          {Hud::Show,      kOwn,         false}},
     {"E610A3",          {Hud::Show,      kOwn,         false}},
