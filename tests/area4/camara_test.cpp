@@ -79,6 +79,15 @@ TEST_F(Camara, OnceRisenThePassageStandsAtOnceOnEveryEntryAndLeadsOn) {
     EXPECT_EQ(scene(), "E420PASAJE");
 }
 
+TEST_F(Camara, ThePassageLeadsOnWhileItRises) {
+    estado().reset(shell::Reset::Options);
+    estado().set("pasajer", 1);
+    arrive("E419CAMARA", 500);
+    ASSERT_GT(pasajeY(), 300);  // a quarter of the way up: its top at y 228
+    tapAndWait({240, 250});
+    EXPECT_EQ(scene(), "E420PASAJE");
+}
+
 TEST_F(Camara, LeavingDuringTheRiseDrawsItRisenOnReturn) {
     estado().reset(shell::Reset::Options);
     estado().set("pasajer", 1);

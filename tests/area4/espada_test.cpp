@@ -57,16 +57,16 @@ TEST_F(Espada, TheSwordIsTakenAndRaisesPedestalSwordAndShardWhichIsThenTaken) {
     EXPECT_EQ(plays("Audio/ColocarEspada.wav"), 1);
     EXPECT_EQ(plays("Audio/DeslizarPiedra.wav"), 1);
     EXPECT_FALSE(showing(kVacia));
-    wait(250);
+    wait(200);
     EXPECT_FLOAT_EQ(y(kPedestal), 335.25f);  // the rise waits 300 ms
-    wait(50);
+    tap(kRanura);                             // the slot no longer reacts
+    EXPECT_FALSE(showing(kVacia));
+    wait(34);
     EXPECT_FLOAT_EQ(alphaOf(kEspadaImg), 1);
     wait(1350);
     EXPECT_FLOAT_EQ(y(kPedestal), 232.5f);
     EXPECT_FLOAT_EQ(y(kEspadaImg), 78.12f);
     EXPECT_FLOAT_EQ(y(kTrozoImg), 268.75f);
-    tap(kRanura);  // the slot no longer reacts
-    EXPECT_FALSE(showing(kVacia));
     tap(kTrozo);
     EXPECT_EQ(held(62), 1);
     EXPECT_EQ(flag("espejo7t"), 1);

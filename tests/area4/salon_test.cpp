@@ -77,9 +77,11 @@ TEST_F(Salon, TheFirstEntryAfterTheGameSlidesTheThroneOnceAndTheOpeningLeadsOnAs
     EXPECT_EQ(plays("Audio/Arrastrar.wav"), 1);
     wait(900);
     EXPECT_FLOAT_EQ(alphaOf(kAbierto), 0);
-    tap(kAbertura);  // not shown yet: nothing, and the board zone is closed
+    tap(kAbertura);  // not shown yet: nothing
+    tap(kTablero);   // the board zone is closed
+    wait(34);
     EXPECT_EQ(scene(), "E418SALON");
-    wait(100);
+    wait(34);
     EXPECT_FLOAT_EQ(find(kTronoImg)->x, 141.25f);
     EXPECT_GT(alphaOf(kAbierto), 0);
     EXPECT_LT(alphaOf(kAbierto), 1);
