@@ -40,6 +40,9 @@ constexpr VariantRow kVariants[] = {
     {"E310INTERIOR",    {Hud::Show,      kOwn,         false}},
     {"E320PISTA",       {Hud::Show,      kOwn,         false}},
     {"E408CUBETA",      {Hud::Show,      kOwn,         false}},
+    {"E414PA",          {Hud::Show,      kOwn,         false}},
+    {"E414PB",          {Hud::Show,      kOwn,         false}},
+    {"E417PMURAL",      {Hud::Show,      kOwn,         false}},
     {"E610A1",          {Hud::Show,      kOwn,         false}},  // the labyrinth cells
     {"E610A2",          {Hud::Show,      kOwn,         false}},
     {"E610A3",          {Hud::Show,      kOwn,         false}},

@@ -2,6 +2,7 @@
 // opened by a touch on every visit; the rocks broken by the pickaxe, which is
 // kept, and the rune behind them.
 
+#include "tests/area3/rocas.h"
 #include "tests/area3/tercera.h"
 
 namespace area3_test {
@@ -9,12 +10,11 @@ namespace {
 
 constexpr Point kPuerta{233, 160};
 constexpr Point kMargen{233, 47};  // in the door zone, above the open door's picture
-constexpr Point kRocas{42, 79};    // the rocks, and the rune behind them
-constexpr const char* kMovidas = "Parece que estas rocas fueron movidas recientemente";
-constexpr const char* kRuna = "Encontre una vieja runa de piedra";
+const rocas_test::Rocas kRocas{"E314PUERTA", {42, 79}, "Graficos/e314agujero.png", "Graficos/e314runa.png",
+                               "muror3a", "runa3t", 52};
 constexpr const char* kAbierta = "Graficos/e314pabierta.png";
 
-using Puerta = Tercera;
+using Puerta = rocas_test::ConRocas<Tercera>;
 
 TEST_F(Puerta, WhileTheBoltIsShutTheDoorLeadsToIt) {
     fresh({}, "E314PUERTA");
@@ -46,73 +46,11 @@ TEST_F(Puerta, OnceTheBoltIsOpenATouchOpensTheDoorOnEveryVisitAndTheOpenDoorLead
     }
 }
 
-TEST_F(Puerta, TheRocksRefuseAnythingButThePickaxeAndSayTheyWereMoved) {
-    for (int item : {0, 17}) {
-        SCOPED_TRACE(item);
-        estado().reset(shell::Reset::Options);
-        shell::inventario::reiniciar();
-        if (item) give(item);
-        enter("E314PUERTA");
-        if (item) select(item);
-        audio().clearEvents();
-        tap(kRocas);
-        EXPECT_TRUE(showing(kMovidas));
-        EXPECT_EQ(plays("Audio/PicarPiedra.wav"), 0);
-        EXPECT_EQ(flag("muror3a"), 0);
-        EXPECT_EQ(shell::inventario::ItemSeleccionado(), item);
-        EXPECT_EQ(held(17), item ? 1 : 0);
-        wait(400);
-        EXPECT_FALSE(drawn("Graficos/e314agujero.png"));
-    }
-}
+TEST_F(Puerta, TheRocksRefuseAnythingButThePickaxeAndSayTheyWereMoved) { expectRefusals(kRocas, 17); }
 
-TEST_F(Puerta, ThePickaxeBreaksTheRocksAndStaysSelectedAndTheRuneIsTakenOnce) {
-    fresh({}, "E314PUERTA");
-    give(10);
-    select(10);
-    audio().clearEvents();
-    tap(kRocas);
-    EXPECT_EQ(flag("muror3a"), 1);
-    EXPECT_EQ(plays("Audio/PicarPiedra.wav"), 1);
-    EXPECT_FALSE(showing(kMovidas));
-    EXPECT_EQ(held(10), 1);
-    EXPECT_EQ(shell::inventario::ItemSeleccionado(), 10);
-    EXPECT_TRUE(shell::barraAbierta());
-    wait(400);
-    EXPECT_FLOAT_EQ(alpha("Graficos/e314agujero.png"), 1);
-    EXPECT_FLOAT_EQ(alpha("Graficos/e314runa.png"), 1);
-    tap(kRocas);  // now the rune
-    EXPECT_EQ(held(52), 1);
-    EXPECT_EQ(flag("runa3t"), 1);
-    EXPECT_TRUE(showing(kRuna));
-    tap(kRocas);  // during its fade
-    EXPECT_EQ(held(52), 1);
-    EXPECT_EQ(plays("Audio/PicarPiedra.wav"), 1);
-}
+TEST_F(Puerta, ThePickaxeBreaksTheRocksAndStaysSelectedAndTheRuneIsTakenOnce) { expectPickaxe(kRocas); }
 
-struct Fila {
-    const char* name;
-    std::initializer_list<const char*> set;
-    bool agujero, runa;  // drawn
-    bool toma;           // a tap on the rocks takes the rune
-};
-const Fila kFilas[] = {
-    {"rocks whole", {}, false, false, false},
-    {"rocks broken", {"muror3a"}, true, true, true},
-    {"rune taken", {"muror3a", "runa3t"}, true, false, false},
-};
-
-TEST_F(Puerta, TheRocksAndTheRuneAsTheFlagsLeaveThem) {
-    for (const Fila& r : kFilas) {
-        SCOPED_TRACE(r.name);
-        fresh(r.set, "E314PUERTA");
-        EXPECT_EQ(drawn("Graficos/e314agujero.png"), r.agujero);
-        EXPECT_EQ(drawn("Graficos/e314runa.png"), r.runa);
-        tap(kRocas);
-        EXPECT_EQ(held(52), r.toma ? 1 : 0);
-        EXPECT_EQ(showing(kMovidas), !r.agujero);
-    }
-}
+TEST_F(Puerta, TheRocksAndTheRuneAsTheFlagsLeaveThem) { expectRestore(kRocas); }
 
 TEST_F(Puerta, TheBackButtonLeadsToTheHouseFront) {
     fresh({}, "E314PUERTA");
