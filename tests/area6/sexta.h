@@ -1,0 +1,31 @@
+#pragma once
+// The sixth area's scenes on the third area's fixture (the real start-up over
+// a headless engine, a new game's state per visit), with a stand-in for the
+// palace hall beyond the door and fingers of their own.
+
+#include "tests/area3/tercera.h"
+
+namespace area6_test {
+
+using area1_test::kAtras;
+using engine::DisplayObject;
+using engine::Phase;
+using engine::Point;
+
+inline const char* const kAlrededor[] = {"E611PALACIO"};
+
+class Sexta : public area3_test::Tercera {
+protected:
+    void SetUp() override {
+        Tercera::SetUp();
+        standIns(kAlrededor);
+    }
+    static int selected() { return shell::inventario::ItemSeleccionado(); }
+    // One phase of finger `id`, then a frame.
+    void finger(Phase phase, int id, Point p) {
+        e().touch(phase, id, p.x, p.y);
+        e().step();
+    }
+};
+
+}  // namespace area6_test
