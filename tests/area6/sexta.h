@@ -3,6 +3,9 @@
 // a headless engine, a new game's state per visit), with a stand-in for the
 // palace hall beyond the door and fingers of their own.
 
+#include <string_view>
+#include <vector>
+
 #include "tests/area3/tercera.h"
 
 namespace area6_test {
@@ -19,6 +22,15 @@ protected:
     void SetUp() override {
         Tercera::SetUp();
         standIns(kAlrededor);
+    }
+    using Tercera::fresh;
+    // As fresh, with the flags of a table row.
+    void fresh(const std::vector<const char*>& set, std::string_view name) {
+        estado().reset(shell::Reset::Options);
+        shell::inventario::reiniciar();
+        for (const char* f : set) estado().set(f, 1);
+        enter(name);
+        audio().clearEvents();
     }
     static int selected() { return shell::inventario::ItemSeleccionado(); }
     // One phase of finger `id`, then a frame.
