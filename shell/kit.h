@@ -371,6 +371,8 @@ public:
     void focus(int finger, engine::DisplayObject* obj);
     // The platform's name as the system gives it ("Android" on those devices).
     std::string platform() const;
+    // Stops what plays on a channel (a gear's sound as its finger lets go).
+    void stopChannel(int channel);
 
     // False once the scene is being left: its handlers and callbacks do nothing.
     bool live() const;

@@ -1,6 +1,6 @@
 // Fingers of their own: each finger keeps the object it took for all its
-// phases while other fingers hold others, lets go only when asked, and the
-// platform's name reaches the scene.
+// phases while other fingers hold others and lets go only when asked; a
+// channel stopped alone; and the platform's name reaching the scene.
 
 #include "tests/shell/kit_test_fixture.h"
 
@@ -22,11 +22,13 @@ protected:
                 });
             }
             platform = s.platform();
+            kit = &s;
         });
         enter("KGEARS");
     }
     int seen[2] = {0, 0};
     std::string platform;
+    SceneBuilder* kit = nullptr;
 };
 
 TEST_F(FingersTest, EachFingerKeepsItsObjectWhereverItMoves) {
@@ -48,6 +50,17 @@ TEST_F(FingersTest, EachFingerKeepsItsObjectWhereverItMoves) {
     eng->touch(engine::Phase::Began, 1, 10, 300);
     eng->touch(engine::Phase::Ended, 1, 10, 300);
     EXPECT_EQ(seen[0] + seen[1], 6);
+}
+
+TEST_F(FingersTest, AChannelStopsWhileTheOthersPlayOn) {
+    device->audioDevice()->setLength("Audio/MecanismoMetal.wav", 5000);
+    for (int ch : {10, 11}) kit->play("Audio/MecanismoMetal.wav", ch);
+    frames(1);
+    ASSERT_TRUE(eng->audio().isChannelPlaying(10));
+    kit->stopChannel(10);
+    frames(1);
+    EXPECT_FALSE(eng->audio().isChannelPlaying(10));
+    EXPECT_TRUE(eng->audio().isChannelPlaying(11));
 }
 
 TEST_F(FingersTest, ThePlatformNameIsTheSystems) {
