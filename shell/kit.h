@@ -366,6 +366,15 @@ public:
     // its message on the end phase. It claims every phase of the touch.
     void clueTouch(engine::DisplayObject* obj, std::string clue, Message* message);
 
+    // Fingers of their own (kit_fingers.cpp): every later phase of finger
+    // `finger` goes to `obj` wherever it moves, whatever the other fingers
+    // do; null lets it go.
+    void focus(int finger, engine::DisplayObject* obj);
+    // The platform's name as the system gives it ("Android" on those devices).
+    std::string platform() const;
+    // Stops what plays on a channel (a gear's sound as its finger lets go).
+    void stopChannel(int channel);
+
     // False once the scene is being left: its handlers and callbacks do nothing.
     bool live() const;
 

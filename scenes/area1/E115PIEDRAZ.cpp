@@ -8,8 +8,6 @@
 
 #include "engine/log.h"
 #include "engine/physics.h"
-#include "engine/touch.h"
-#include "shell/game.h"
 #include "shell/kit.h"
 #include "shell/registry.h"
 
@@ -103,7 +101,7 @@ void E115PIEDRAZ(SceneBuilder& s) {
             float& origen = horizontal ? t->origenx : t->origeny;
             switch (e.phase) {
             case engine::Phase::Began:
-                motor().touches().setFocus(e.id, f.imagen);
+                s.focus(e.id, f.imagen);
                 f.sujeta = true;
                 t->mundo.setType(f.cuerpo, fisica::BodyType::Dynamic);
                 origen = donde;
@@ -120,7 +118,7 @@ void E115PIEDRAZ(SceneBuilder& s) {
             case engine::Phase::Cancelled:
                 if (f.sujeta) {
                     s.play("Audio/ColocarMetal.wav");
-                    motor().touches().setFocus(e.id, nullptr);
+                    s.focus(e.id, nullptr);
                     f.sujeta = false;
                     t->mundo.setLinearVelocity(f.cuerpo, {0, 0});
                     t->mundo.setAngularVelocity(f.cuerpo, 0);

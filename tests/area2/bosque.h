@@ -16,7 +16,7 @@ using area1_test::kAtras;
 using engine::DisplayObject;
 using engine::Point;
 
-inline const char* const kMasAlla[] = {"E213DCABANA", "E601TORRE"};
+inline const char* const kMasAlla[] = {"E213DCABANA"};
 
 class Bosque : public area1_test::Casa {
 protected:

@@ -244,9 +244,13 @@ TEST_F(Bosque, TheMachineFliesOnceToTheTowerWhateverTheTouchesAfter) {
     EXPECT_EQ(plays("Audio/mvoladora.wav"), 1);
     EXPECT_LT(maquina->y, from);
     wait(1300);
-    EXPECT_EQ(scene(), "E601TORRE");
+    ASSERT_EQ(scene(), "E601TORRE");
+    // One change: the tower built once, and its machine there.
+    engine::Group* tower = group();
     wait(2000);
-    EXPECT_EQ(fuera, std::vector<std::string>{"E601TORRE"});
+    EXPECT_EQ(group(), tower);
+    EXPECT_EQ(estado().text("escena"), "E601TORRE");
+    EXPECT_TRUE(drawn("Graficos/e601maquina.png"));
 }
 
 TEST_F(Bosque, ATouchDuringTheRiseFliesFromWhereTheMachineIsThen) {

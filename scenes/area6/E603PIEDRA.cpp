@@ -1,0 +1,23 @@
+// The engraved stone of the entrance court: a row of symbols the notebook
+// sketches on the first visit.
+
+#include "shell/kit.h"
+#include "shell/registry.h"
+
+namespace area6 {
+namespace {
+
+using namespace shell;
+
+void E603PIEDRA(SceneBuilder& s) {
+    s.noteClue("pista8a");
+    Message* simbolos = s.message("Una serie de simbolos franceses estan grabados sobre esta piedra", kWhite, 2500);
+    s.back("E602ENTRADA");  // claims its touches: a tap on it shows nothing
+
+    s.on(s.picture(), [simbolos] { simbolos->show(); });
+}
+
+const bool registrado = registrarEscena("E603PIEDRA", &E603PIEDRA);
+
+}  // namespace
+}  // namespace area6
