@@ -61,6 +61,11 @@ constexpr VariantRow kVariants[] = {
     {"E610PC2",         {Hud::Show,      kKeep,        false}},
     {"E610PC3A",        {Hud::Show,      kKeep,        false}},
     {"E610PC3B",        {Hud::Show,      kKeep,        false}},
+    {"E612TONG",        {Hud::Show,      kOwn,         false}},  // palace close-ups the state file keeps no visit of
+    {"E614PISTA",       {Hud::Show,      kOwn,         false}},
+    {"E614RELOJ",       {Hud::Show,      kOwn,         false}},
+    {"E616CERROJO",     {Hud::Show,      kOwn,         false}},
+    {"E617INTERIOR",    {Hud::Show,      kOwn,         false}},
     {"E701PASAJEA",     {Hud::Show,      kOwn,         false}},  // the finale corridors
     {"E702PASAJEB",     {Hud::Show,      kOwn,         false}},
     {"E703PASAJEC",     {Hud::Show,      kOwn,         false}},

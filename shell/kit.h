@@ -374,6 +374,11 @@ public:
     std::string platform() const;
     // Stops what plays on a channel (a gear's sound as its finger lets go).
     void stopChannel(int channel);
+    // Clue close-up (kit_clues.cpp): a note or a clock that the notebook
+    // sketches as the close-up is entered; a touch anywhere on its picture
+    // shows the remark, and its back button, which keeps its touches from the
+    // picture, leads to the parent.
+    void clueCloseUp(std::string_view clue, Message* remark, std::string parent);
 
     // False once the scene is being left: its handlers and callbacks do nothing.
     bool live() const;

@@ -1,5 +1,6 @@
 // The kit's clue touch: a clock, a dial or a note that the notebook sketches
-// the moment a finger lands on it, with its remark once the finger lifts.
+// the moment a finger lands on it, with its remark once the finger lifts; and
+// the clue close-up, sketched as it is entered.
 
 #include "shell/kit.h"
 
@@ -12,6 +13,14 @@ void SceneBuilder::clueTouch(engine::DisplayObject* obj, std::string clue, Messa
         if (e.phase == engine::Phase::Ended && message) message->show();
         return true;
     });
+}
+
+void SceneBuilder::clueCloseUp(std::string_view clue, Message* remark, std::string parent) {
+    noteClue(clue);
+    on(picture_, [remark] {
+        if (remark) remark->show();
+    });
+    back(std::move(parent));
 }
 
 }  // namespace shell

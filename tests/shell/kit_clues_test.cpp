@@ -1,6 +1,8 @@
-// The clue touch: noted as the finger lands, its message once it lifts; and
-// the back button, which keeps every phase of its touches from what lies
-// beneath it.
+// The clue touch: noted as the finger lands, its message once it lifts; the
+// back button, which keeps every phase of its touches from what lies beneath
+// it; and the clue close-up, noted as it is entered.
+
+#include <utility>
 
 #include "tests/shell/kit_test_fixture.h"
 
@@ -64,6 +66,48 @@ TEST_F(ClueTouchTest, TheBackButtonKeepsEveryPhaseFromTheClueBeneath) {
     frames(16);
     EXPECT_FALSE(estado().flag("pista3a"));
     EXPECT_EQ(current(), "KGARDEN");
+    EXPECT_EQ(plays("Audio/SBoton.wav"), 1);
+}
+
+class ClueCloseUpTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        scene("KNOTE", [this](SceneBuilder& s) {
+            remark = s.message("Esto puede ser util!", kGreen, 4000);
+            s.clueCloseUp("pista9a", remark, "KHALL");
+        });
+        plain("KHALL");
+        audio().clearEvents();
+        enter("KNOTE");
+    }
+    Message* remark = nullptr;
+};
+
+TEST_F(ClueCloseUpTest, TheClueIsNotedOnTheFirstEntryOnly) {
+    EXPECT_TRUE(estado().flag("pista9a"));
+    EXPECT_EQ(plays("Audio/sdibujar.wav"), 1);
+    EXPECT_TRUE(remark->idle());
+    enter("KHALL");
+    enter("KNOTE");
+    EXPECT_EQ(plays("Audio/sdibujar.wav"), 1);
+}
+
+TEST_F(ClueCloseUpTest, ATouchAnywhereOnThePictureShowsTheRemarkAgainOnceFaded) {
+    for (auto [x, y] : {std::pair{240.0f, 160.0f}, std::pair{460.0f, 20.0f}}) {
+        SCOPED_TRACE(x);
+        tap(x, y);
+        EXPECT_FALSE(remark->idle());
+        wait(4000 + 500 + 40);
+        EXPECT_TRUE(remark->idle());
+    }
+}
+
+TEST_F(ClueCloseUpTest, TheBackButtonLeavesWithoutTheRemark) {
+    tap(59, 229);
+    EXPECT_TRUE(remark->idle());
+    frames(16);
+    EXPECT_EQ(current(), "KHALL");
     EXPECT_EQ(plays("Audio/SBoton.wav"), 1);
 }
 
