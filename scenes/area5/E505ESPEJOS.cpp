@@ -58,10 +58,10 @@ void E505ESPEJOS(SceneBuilder& s) {
     auto* pedestal = s.zone({86, 80}, TopLeft{185, 159});                                                  // pedestal zone
     auto* controlD = s.zone({60, 60}, TopLeft{390, 150});                                                  // right control
     auto* controlI = s.zone({60, 60}, TopLeft{321, 150});                                                  // left control
-    engine::DisplayObject* antorchas[] = {s.zone({28, 120}, TopLeft{0, 70}),                          // torch zones
-                                                s.zone({44, 126}, TopLeft{160, 21}),
-                                                s.zone({52, 126}, TopLeft{283, 3}),
-                                                s.zone({62, 63}, TopLeft{418, 86})};
+    engine::DisplayObject* antorchas[] = {s.zone({28, 120}, TopLeft{0, 70}),                               // torch zones
+                                          s.zone({44, 126}, TopLeft{160, 21}),
+                                          s.zone({52, 126}, TopLeft{283, 3}),
+                                          s.zone({62, 63}, TopLeft{418, 86})};
     s.back("E504HUB");
     s.sounds({"Audio/SItem.wav", "Audio/DeslizarPiedra.wav", "Audio/ColocarMetal.wav", "Audio/GiroMecanico.wav"});
 
