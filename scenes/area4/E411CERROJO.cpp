@@ -85,7 +85,7 @@ void E411CERROJO(SceneBuilder& s) {
             if (!c->girando[i]) return true;
             c->girando[i] = false;
             s.stopEveryFrame(c->giro[i]);
-            engine::logLine(std::to_string(angulo(*c, i)));
+            engine::consoleLine(std::to_string(angulo(*c, i)));
             if (++c->parados == 4) probar(s, c);
             return true;
         });

@@ -46,7 +46,7 @@ void E506TEMBLOR(SceneBuilder& s) {
     });
     // Every shake brings the diamond down (again), also once it lies or is taken.
     s.onShake([&s, diamante, sacudir] {
-        engine::logLine("The device is being shaken!");
+        engine::consoleLine("The device is being shaken!");
         s.play("Audio/SItem.wav");
         sacudir(11);
         s.tween(diamante, {.y = 260.25f}, {.time = 600, .delay = 600});

@@ -36,7 +36,7 @@ void E612ESPEJO(SceneBuilder& s) {
             if (*frotado > kMitad) s.noteClue("pista8b");
             std::ostringstream opacidad;
             opacidad << *frotado / static_cast<double>(kLimpio);
-            engine::logLine(opacidad.str());
+            engine::consoleLine(opacidad.str());
         } else if (e.phase == engine::Phase::Ended && *frotado < kMitad) {
             polvo->show();
         }

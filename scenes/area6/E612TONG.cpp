@@ -52,7 +52,7 @@ void E612TONG(SceneBuilder& s) {
             s.fadeOut(gong, 2000);
             s.play(g.tono);
             *tonada += g.cifra;
-            engine::logLine(*tonada);
+            engine::consoleLine(*tonada);
             if (tonada->size() != kTonada.size()) return;
             if (*tonada == kTonada) {
                 s.play("Audio/SItem.wav");

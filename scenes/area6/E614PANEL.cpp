@@ -60,7 +60,7 @@ void E614PANEL(SceneBuilder& s) {
             s.fadeOut(boton, 300);
             s.fadeIn(boton, 300, 300);
             *clave += cifra;
-            engine::logLine(*clave);
+            engine::consoleLine(*clave);
             const std::size_t n = clave->size();
             if (n > kClave.size()) return;
             if (kClave.starts_with(*clave)) {

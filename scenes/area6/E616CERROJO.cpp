@@ -45,7 +45,7 @@ void E616CERROJO(SceneBuilder& s) {
                 s.tween(dial, {.rotation = dial->rotation + 92}, {.time = 400});
                 s.set("crabierto");
             }
-            engine::logLine(std::to_string(a));
+            engine::consoleLine(std::to_string(a));
             return true;
         });
     }
