@@ -63,7 +63,7 @@ TEST_F(Maderos, OnlyTheSolutionWithTheHooksFreeReleasesTheMachine) {
         EXPECT_EQ(plays("Audio/SItem.wav"), r.opens ? 1 : 0);
         wait(1300);
         EXPECT_EQ(scene(), r.opens ? "E211MIRADORI" : "E211MADEROS");
-        if (!r.opens) EXPECT_EQ(all("mensaje").size(), 0u);  // no message of any kind
+        if (!r.opens) { EXPECT_EQ(all("mensaje").size(), 0u); }  // no message of any kind
     }
 }
 

@@ -46,11 +46,11 @@ TEST_F(Bosque, EveryWayOfTheClimbSlidesItsWayAndTheRopeIsHeardOnTheTrunk) {
         // One frame into the change: where the new scene's group stands tells the slide.
         const engine::Group* g = group();
         const std::string effect = c.effect;
-        if (effect == "moveFromTop") EXPECT_LT(g->y, 0);
-        if (effect == "moveFromBottom") EXPECT_GT(g->y, 0);
-        if (effect == "moveFromRight") EXPECT_GT(g->x, 0);
-        if (effect == "moveFromLeft") EXPECT_LT(g->x, 0);
-        if (effect == "crossfade") EXPECT_LT(g->alpha, 1);
+        if (effect == "moveFromTop") { EXPECT_LT(g->y, 0); }
+        if (effect == "moveFromBottom") { EXPECT_GT(g->y, 0); }
+        if (effect == "moveFromRight") { EXPECT_GT(g->x, 0); }
+        if (effect == "moveFromLeft") { EXPECT_LT(g->x, 0); }
+        if (effect == "crossfade") { EXPECT_LT(g->alpha, 1); }
         wait(600);
     }
 }

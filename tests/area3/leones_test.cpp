@@ -61,7 +61,7 @@ TEST_F(Leones, EachTapTurnsALionOnePose) {
             EXPECT_EQ(pose(i), i < 2 ? normal[n] : vuelto[n]);
             EXPECT_EQ(plays("Audio/BotonPiedra.wav"), n);
             for (int j = 0; j < 4; ++j)
-                if (j != i) EXPECT_EQ(pose(j), "") << "lion " << j + 1;
+                if (j != i) { EXPECT_EQ(pose(j), "") << "lion " << j + 1; }
         }
     }
 }

@@ -98,7 +98,7 @@ TEST_F(Sombreros, TheShelfIsSolvedWhenTheBlackHatsAreOnTopAndTheMetalHatsBelow) 
         fresh({}, "E318SOMBREROS");
         for (int i = 0; i < j.swaps; ++i) {
             swap(kSolucion[i].first, kSolucion[i].second);
-            if (i + 1 < j.swaps) EXPECT_EQ(flag("psresuelto"), 0);
+            if (i + 1 < j.swaps) { EXPECT_EQ(flag("psresuelto"), 0); }
         }
         EXPECT_EQ(flag("psresuelto"), j.resuelto ? 1 : 0);
         EXPECT_EQ(plays("Audio/SItem.wav"), j.resuelto ? 1 : 0);

@@ -51,8 +51,8 @@ protected:
             audio().clearEvents();
             tapAndWait(w.at);
             EXPECT_EQ(where(), w.to);
-            if (w.sound) EXPECT_EQ(plays(w.sound), 1);
-            if (!w.sound || std::string_view(w.sound) != kBoton) EXPECT_EQ(plays(kBoton), 0);
+            if (w.sound) { EXPECT_EQ(plays(w.sound), 1); }
+            if (!w.sound || std::string_view(w.sound) != kBoton) { EXPECT_EQ(plays(kBoton), 0); }
         }
     }
     // Flags as a case's trace names them.

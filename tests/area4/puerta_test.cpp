@@ -171,7 +171,7 @@ TEST_F(Puerta, EachKnightTakesItsOwnEmblemOnly) {
         EXPECT_TRUE(showing(kEspacios));
         EXPECT_EQ(plays("Audio/ColocarMetal.wav"), 0);
         EXPECT_EQ(flag("enegroc") + flag("eblancoc"), 0);
-        if (t.item) EXPECT_EQ(held(t.item), 1);
+        if (t.item) { EXPECT_EQ(held(t.item), 1); }
         wait(1300);
         EXPECT_EQ(find(kNegraPng)->rotation, 0);
         EXPECT_EQ(find(kBlancaPng)->rotation, 0);

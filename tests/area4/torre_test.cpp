@@ -183,7 +183,7 @@ TEST_F(Torre, EveryWeightOnEveryHook) {
             EXPECT_EQ(showing(kVacio), !moves);
             EXPECT_EQ(flag(g.flag), kind == Prueba::Right ? 1 : 0);
             EXPECT_EQ(pasadores()[h]->rotation, kind == Prueba::Right ? -20 : 0);
-            if (item) EXPECT_EQ(held(item), kind == Prueba::Right ? 0 : 1);
+            if (item) { EXPECT_EQ(held(item), kind == Prueba::Right ? 0 : 1); }
             EXPECT_EQ(selected(), kind == Prueba::Right ? 0 : item);
             const Peso* p = moves ? &peso(item) : nullptr;
             wait(600);  // down by the weight's own drop
@@ -269,7 +269,7 @@ TEST_F(Torre, TheFourthRightWeightInAnyVisitFreesTheWindow) {
         give(kGanchos[last].correcto);
         enter("E407ITORRE");
         for (int h = 0; h < 4; ++h)
-            if (h != last) EXPECT_EQ(pasadores()[h]->rotation, -20);
+            if (h != last) { EXPECT_EQ(pasadores()[h]->rotation, -20); }
         tap(kBaul);
         EXPECT_TRUE(showing(kCerrado));
         select(kGanchos[last].correcto);

@@ -221,7 +221,7 @@ TEST_F(Agua, EveryVisitBeforeTheCrownIsTakenReplaysTheRaise) {
         EXPECT_NEAR(alpha("Graficos/flare.png"), v.brillo, 1e-4);
         EXPECT_EQ(drawn(kCoronaImg), v.corona);
         EXPECT_EQ(drawn(kCana), v.corona);
-        if (v.corona) EXPECT_EQ(y(kCoronaImg), 138.75f);
+        if (v.corona) { EXPECT_EQ(y(kCoronaImg), 138.75f); }
         tap(kBrillo);  // no lock once the rod is used
         EXPECT_EQ(showing(kHondoM), !v.cana && v.brillo > 0);
     }

@@ -128,7 +128,7 @@ TEST_F(Espejos, EachReflectorLightsItsTorchesAtItsAnglesOnlyWhileTheMirrorFacesI
         EXPECT_EQ(plays("Audio/SItem.wav"), enciende ? 1 : 0);
         wait(500);
         if (enciende) EXPECT_NE(llamas().find(g.enciende), std::string::npos) << llamas();
-        else if (!g.espejo || g.haciaIzquierda != g.izquierdo) EXPECT_EQ(llamas(), "");  // never lit
+        else if (!g.espejo || g.haciaIzquierda != g.izquierdo) { EXPECT_EQ(llamas(), ""); }  // never lit
         EXPECT_EQ(flag("antorcha"), 0);
     }
 }

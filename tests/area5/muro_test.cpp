@@ -187,9 +187,9 @@ TEST_F(Quinta, TheWallIsDrawnFromItsFlagsAndExplodesOnlyInTheVisitItIsLit) {
         EXPECT_EQ(plays("Audio/Explosion.wav"), 0);
         EXPECT_EQ(e().particles().bornCount("EEXPLOSION"), 0);
         tap(kDinamitaEn);
-        if (c.remark) EXPECT_TRUE(showing(c.remark));
+        if (c.remark) { EXPECT_TRUE(showing(c.remark)); }
         for (const char* m : {kMuroM, kDinamitaM, kTrozoM})
-            if (m != c.remark) EXPECT_FALSE(showing(m)) << m;
+            if (m != c.remark) { EXPECT_FALSE(showing(m)) << m; }
     }
 }
 

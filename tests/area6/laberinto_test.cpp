@@ -88,9 +88,9 @@ TEST_F(Sexta, EveryWayOfEveryCellLeadsWhereItShouldSlidingOrZoomingAsItGoes) {
         // One frame into the change: where the new scene's group stands tells the slide.
         const engine::Group* g = group();
         const std::string effect = c.effect;
-        if (effect == "moveFromRight") EXPECT_GT(g->x, 0);
-        if (effect == "moveFromLeft") EXPECT_LT(g->x, 0);
-        if (effect == "crossfade") EXPECT_LT(g->alpha, 1);
+        if (effect == "moveFromRight") { EXPECT_GT(g->x, 0); }
+        if (effect == "moveFromLeft") { EXPECT_LT(g->x, 0); }
+        if (effect == "crossfade") { EXPECT_LT(g->alpha, 1); }
         // The cell left zooms as the cross-fade runs, over 200 ms.
         wait(100);
         if (c.zoom == 1) EXPECT_EQ(picture->xScale, 1);

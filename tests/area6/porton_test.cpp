@@ -92,8 +92,8 @@ TEST_F(Porton, TheGateOpensOnTheFrameGearOnesStepSeesEveryPlankPastItsMark) {
         EXPECT_EQ(plays(kMecanismo), static_cast<int>(a.tomas.size()));
         // Held on, every plank rests on its stop.
         EXPECT_EQ(x(1), 80);
-        if (a.tomas.size() > 1) EXPECT_EQ(x(2), 450);
-        if (a.tomas.size() > 2) EXPECT_EQ(x(3), 80);
+        if (a.tomas.size() > 1) { EXPECT_EQ(x(2), 450); }
+        if (a.tomas.size() > 2) { EXPECT_EQ(x(3), 80); }
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(tablon(k)->alpha, a.opens == kNunca ? 1 : 0);
     }
 }
