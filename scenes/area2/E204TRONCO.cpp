@@ -19,7 +19,7 @@ void E204TRONCO(SceneBuilder& s) {
     auto* cortada = s.prop("Graficos/e204troncoc.png", {105, 56}, TopLeft{203, 185.5f}, Start::Faded);   // cut wood
     engine::DisplayObject* bloque = nullptr;                                                             // block zone
     if (!s.flag("mcolocada")) bloque = s.zone({210, 137}, TopLeft{157, 183});
-    // The way into the mine opens once the wall has faded right away. It never
+    // The way into the mine opens once the wall has faded out completely. It never
     // takes the touch: the wall, or the axe lying beneath, gets it as well.
     auto* mina = s.exit({200, 140}, TopLeft{0, 40}, "E205MINA", {.passes = true});                      // mine zone
     if (!s.flag("muroabierto")) s.untouchable(mina);
