@@ -19,11 +19,10 @@ void E204TRONCO(SceneBuilder& s) {
     auto* cortada = s.prop("Graficos/e204troncoc.png", {105, 56}, TopLeft{203, 185.5f}, Start::Faded);   // cut wood
     engine::DisplayObject* bloque = nullptr;                                                             // block zone
     if (!s.flag("mcolocada")) bloque = s.zone({210, 137}, TopLeft{157, 183});
-    // The way into the mine never takes the touch: while the wall stands it goes on to the wall and the axe.
-    s.zone({200, 140}, TopLeft{0, 40}, [&s, muro] {                                                      // mine zone
-        if (muro->alpha == 0) s.leave("E205MINA");
-        return false;
-    });
+    // The way into the mine opens once the wall has faded out completely. It never
+    // takes the touch: the wall, or the axe lying beneath, gets it as well.
+    auto* mina = s.exit({200, 140}, TopLeft{0, 40}, "E205MINA", {.passes = true});                      // mine zone
+    if (!s.flag("muroabierto")) s.untouchable(mina);
     s.back("E203BOSQUES");
     Message* hallada = s.message("Esta hacha puede resultar util", kWhite, 2500, {.backdrop = 0.6f});
     Message* muroMsg = s.message("Me pregunto que habra detras de este muro de ladrillos", kGreen, 3000,
@@ -61,7 +60,9 @@ void E204TRONCO(SceneBuilder& s) {
     s.pickUp(cortada, "maderact", kMaderaCortada);
     // The wall answers while it fades: with the mallet used up, a touch is a remark again.
     s.lock(muro, {.item = kMazo, .flag = "muroabierto", .sound = "Audio/PicarMuro.wav", .fade = 0,
-                  .then = [&s, muro] { s.fadeOut(muro, 1000); },
+                  .then = [&s, muro, mina] {
+                      s.tween(muro, {.alpha = 0}, {.time = 1000, .then = [&s, mina] { s.touchable(mina); }});
+                  },
                   .solved = [muro] { muro->alpha = 0; },
                   .keepsListening = true},
            {.message = muroMsg});

@@ -368,11 +368,13 @@ TEST_F(Bosque, TheMalletBreaksTheWallAndTheMineOpensOnlyOnceItHasFaded) {
     EXPECT_FLOAT_EQ(find(kMuro)->alpha, 0);
     tapAndGo(kMuroSolo);
     EXPECT_EQ(scene(), "E205MINA");
-    // And at once on every later visit, while the axe beneath the zone stays.
+    // And at once on every later visit. The zone never takes the touch: where
+    // it lies over the axe, the same tap leads in and takes the axe.
     enter("E204TRONCO");
     tapAndGo({150, 150});  // the mine zone over the axe
     EXPECT_EQ(scene(), "E205MINA");
-    EXPECT_EQ(held(9), 0);
+    EXPECT_EQ(held(9), 1);
+    EXPECT_EQ(flag("hachatomada"), 1);
 }
 
 // ------------------------------------------------------------ mine
