@@ -18,8 +18,8 @@
 // callbacks the scene starts through the kit end when the scene is left,
 // whichever way it is left; its tweens (fades, slides, swings, messages) go on
 // drawing the outgoing scene under the transition and end with it, but what
-// their ends were to do no longer runs, and flags that a tween's end was to
-// set are set at the leave. Callbacks given to the kit outlive the scene
+// their ends were to do no longer runs (a swing or a glow only goes on to its
+// next leg), and flags that a tween's end was to set are set at the leave. Callbacks given to the kit outlive the scene
 // function: capture the builder by reference and objects by value ([&s, key]),
 // never locals by reference.
 
