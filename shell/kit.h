@@ -18,8 +18,8 @@
 // callbacks the scene starts through the kit end when the scene is left,
 // whichever way it is left; its tweens (fades, slides, swings, messages) go on
 // drawing the outgoing scene under the transition and end with it, but what
-// their ends were to do no longer runs, and flags that a tween's end was to
-// set are set at the leave. Callbacks given to the kit outlive the scene
+// their ends were to do no longer runs (a swing or a glow only goes on to its
+// next leg), and flags that a tween's end was to set are set at the leave. Callbacks given to the kit outlive the scene
 // function: capture the builder by reference and objects by value ([&s, key]),
 // never locals by reference.
 
@@ -192,7 +192,7 @@ struct Unlock {
     Tool tool = Tool::Consumed;
     std::function<void()> then{};                     // further steps of the success
     std::function<void()> solved{};                   // further drawing of the solved look at build
-    bool keepsListening = false;                      // the lock still answers (as refused) once opened
+    bool keepsListening = false;                      // once opened, answers (as refused) for the rest of the visit
 };
 
 // What a lock answers to another item or none.
@@ -288,6 +288,7 @@ public:
     engine::DisplayObject* exit(engine::Size size, Place at, Target target, Leave steps = {},
                                 Message* closed = nullptr);
     // The back button to the parent scene (created here, so write it above every zone).
+    // It claims every phase of its touches; it leaves on the end phase.
     engine::Image* back(std::string parent, Leave steps = {}, Place at = TopLeft{30, 200});
 
     // A message overlay; the key is checked against the text table while compiling.
@@ -350,8 +351,10 @@ public:
     void play(const engine::Sound& sound);
     // Plays a sound of the scene once on a given channel (the gate's gears).
     void play(std::string_view path, int channel);
-    // Starts the ambience loop of the scene's place (never doubled), or stops it.
+    // Starts the ambience loop of the scene's place (never doubled).
     void ambience(std::string_view path, int channel);
+    // Stops what plays on a channel: an ambience loop, or a gear's sound as
+    // its finger lets go.
     void stopAmbience(int channel);
 
     // Sets up the effects of the scene's rows of the effect table (or of
@@ -372,10 +375,8 @@ public:
     void focus(int finger, engine::DisplayObject* obj);
     // The platform's name as the system gives it ("Android" on those devices).
     std::string platform() const;
-    // Stops what plays on a channel (a gear's sound as its finger lets go).
-    void stopChannel(int channel);
-    // Clue close-up (kit_clues.cpp): a note or a clock that the notebook
-    // sketches as the close-up is entered; a touch anywhere on its picture
+    // Clue close-up (kit_clues.cpp): a page, a note, a stone or a clock that
+    // the notebook sketches as the close-up is entered; a touch anywhere on its picture
     // shows the remark, and its back button, which keeps its touches from the
     // picture, leads to the parent.
     void clueCloseUp(std::string_view clue, Message* remark, std::string parent);

@@ -1,6 +1,6 @@
 // The kit's fingers: a touch that keeps its object for all its phases while
-// other fingers hold other objects (the gate's gears), the sound a held thing
-// makes on its own channel, and the platform's name that picks a scene's form.
+// other fingers hold other objects (the gate's gears), and the platform's name
+// that picks a scene's form.
 
 #include "shell/game.h"
 #include "shell/kit.h"
@@ -10,10 +10,6 @@ namespace shell {
 void SceneBuilder::focus(int finger, engine::DisplayObject* obj) {
     if (!hayMotor() || (obj && !live())) return;
     motor().touches().setFocus(finger, obj);
-}
-
-void SceneBuilder::stopChannel(int channel) {
-    if (hayMotor()) motor().audio().stop(channel);
 }
 
 std::string SceneBuilder::platform() const { return hayMotor() ? motor().system().platformName() : std::string{}; }

@@ -11,9 +11,7 @@ using namespace shell;
 
 void E112CLAVE(SceneBuilder& s) {
     Message* reverso = s.message("Hay algo escrito al reverso de la pagina suelta", kGreen, 2500);
-    s.on(s.picture(), [reverso] { reverso->show(); });
-    s.noteClue("pista2a");
-    s.back("E112ARBOL");
+    s.clueCloseUp("pista2a", reverso, "E112ARBOL");
 }
 
 const bool registrado = registrarEscena("E112CLAVE", &E112CLAVE);

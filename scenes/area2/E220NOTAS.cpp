@@ -11,9 +11,7 @@ using namespace shell;
 
 void E220NOTAS(SceneBuilder& s) {
     Message* titulo = s.message("El titulo dice: \" La balada del Sombrerero \"", kGreen, 3500);
-    s.on(s.picture(), [titulo] { titulo->show(); });
-    s.noteClue("pista5a");
-    s.back("E220RELOJES");
+    s.clueCloseUp("pista5a", titulo, "E220RELOJES");
 }
 
 const bool registrado = registrarEscena("E220NOTAS", &E220NOTAS);

@@ -27,11 +27,7 @@ void E305INTERIOR(SceneBuilder& s) {
     s.restore("gemart", {}, [&s, rubi] { s.hide(rubi); });
     // The clue is noted at the first contact, wherever the finger is lifted;
     // the remark shows on a lift over the watch.
-    s.onTouch(pista, [&s, reloj](const engine::TouchEvent& e) {
-        s.noteClue("pista3b");
-        if (e.phase == engine::Phase::Ended) reloj->show();
-        return true;
-    });
+    s.clueTouch(pista, "pista3b", reloj);
 }
 
 const bool registrado = registrarEscena("E305INTERIOR", &E305INTERIOR);

@@ -10,11 +10,8 @@ namespace {
 using namespace shell;
 
 void E603PIEDRA(SceneBuilder& s) {
-    s.noteClue("pista8a");
     Message* simbolos = s.message("Una serie de simbolos franceses estan grabados sobre esta piedra", kWhite, 2500);
-    s.back("E602ENTRADA");  // claims its touches: a tap on it shows nothing
-
-    s.on(s.picture(), [simbolos] { simbolos->show(); });
+    s.clueCloseUp("pista8a", simbolos, "E602ENTRADA");  // a tap on the back button shows nothing
 }
 
 const bool registrado = registrarEscena("E603PIEDRA", &E603PIEDRA);

@@ -88,7 +88,7 @@ void paso(SceneBuilder& s, Porton& p, int k) {
 // A lift or a cancel lets the gear go: its sound stops, its plank slides back
 // from where it stands, and its finger is free.
 void soltar(SceneBuilder& s, Rueda& r, int k) {
-    s.stopChannel(kPrimerCanal + k);
+    s.stopAmbience(kPrimerCanal + k);
     s.stopEveryFrame(r.paso);
     r.paso = 0;
     s.stopMotion(r.tablon);

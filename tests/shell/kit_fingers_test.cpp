@@ -57,7 +57,7 @@ TEST_F(FingersTest, AChannelStopsWhileTheOthersPlayOn) {
     for (int ch : {10, 11}) kit->play("Audio/MecanismoMetal.wav", ch);
     frames(1);
     ASSERT_TRUE(eng->audio().isChannelPlaying(10));
-    kit->stopChannel(10);
+    kit->stopAmbience(10);
     frames(1);
     EXPECT_FALSE(eng->audio().isChannelPlaying(10));
     EXPECT_TRUE(eng->audio().isChannelPlaying(11));
