@@ -19,9 +19,9 @@
 // whichever way it is left; its tweens (fades, slides, swings, messages) go on
 // drawing the outgoing scene under the transition and end with it, but what
 // their ends were to do no longer runs (a swing or a glow only goes on to its
-// next leg), and flags that a tween's end was to set are set at the leave. Callbacks given to the kit outlive the scene
-// function: capture the builder by reference and objects by value ([&s, key]),
-// never locals by reference.
+// next leg), and flags that a tween's end was to set are set at the leave.
+// Callbacks given to the kit outlive the scene function: capture the builder
+// by reference and objects by value ([&s, key]), never locals by reference.
 
 #include <concepts>
 #include <functional>
@@ -376,9 +376,9 @@ public:
     // The platform's name as the system gives it ("Android" on those devices).
     std::string platform() const;
     // Clue close-up (kit_clues.cpp): a page, a note, a stone or a clock that
-    // the notebook sketches as the close-up is entered; a touch anywhere on its picture
-    // shows the remark, and its back button, which keeps its touches from the
-    // picture, leads to the parent.
+    // the notebook sketches as the close-up is entered; a touch anywhere on
+    // its picture shows the remark, and its back button, which keeps its
+    // touches from the picture, leads to the parent.
     void clueCloseUp(std::string_view clue, Message* remark, std::string parent);
 
     // False once the scene is being left: its handlers and callbacks do nothing.

@@ -128,6 +128,11 @@ protected:
         const engine::ScriptFailure f = juego_.select(std::to_string(id), runner);
         ASSERT_FALSE(f) << *f;
     }
+    // Gives an item and selects it with the player's taps.
+    void holding(int id) {
+        give(id);
+        select(id);
+    }
 
     std::string scene() { return e().scenes().currentName(); }
     engine::Group* group() { return e().scenes().currentGroup(); }

@@ -34,11 +34,6 @@ protected:
         Jardin::SetUp();
         for (const char* name : {"E310IMADRIGUERA", "E311SENDERO"}) standIn(name);
     }
-    // Gives an item and selects it with the player's taps.
-    void holding(int id) {
-        give(id);
-        select(id);
-    }
     // Each way from a fresh entry: the scene recorded and shown with the HUD,
     // then the touch, the sound and the scene it leads to.
     void expectWays(std::initializer_list<Way> ways) {

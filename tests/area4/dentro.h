@@ -36,11 +36,6 @@ protected:
         Jardin::SetUp();
         standIn("E410PUERTA");  // the castle door, where the hall is entered from
     }
-    // Gives an item and selects it with the player's taps.
-    void holding(int id) {
-        give(id);
-        select(id);
-    }
     // Changes scene as an exit does and lets the frames of `ms` run: the
     // scene's own timing counts from the change.
     void arrive(std::string_view name, double ms = 0) {

@@ -175,7 +175,7 @@ TEST_F(Agua, TheRodRaisesTheCrownAndTheGlintFadesWithItsRemark) {
     EXPECT_TRUE(showing(kHondoM));
     EXPECT_NE(find("Graficos/flare.png")->rotation, giro);  // wobbling
     wait(4600);
-    hold(kCanaDePescar);
+    holding(kCanaDePescar);
     audio().clearEvents();
     tap(kBrillo);
     EXPECT_EQ(flag("canau"), 1);
@@ -246,12 +246,12 @@ TEST_F(Agua, TheSlotTakesOnlyTheLoosenedLever) {
     fresh({}, "E511PUERTAS");
     tap(kRanura);
     EXPECT_TRUE(showing(kRanuraM));
-    hold(kPalanca);  // the carriage's lever is not the one
+    holding(kPalanca);  // the carriage's lever is not the one
     tap(kRanura);
     EXPECT_EQ(flag("palancacc"), 0);
     EXPECT_EQ(held(kPalanca), 1);
     EXPECT_EQ(plays("Audio/ColocarMetal.wav"), 0);
-    hold(kPalancaSuelta);
+    holding(kPalancaSuelta);
     tap(kRanura);
     EXPECT_EQ(flag("palancacc"), 1);
     EXPECT_EQ(held(kPalancaSuelta), 0);

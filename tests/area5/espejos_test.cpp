@@ -67,11 +67,11 @@ TEST_F(Espejos, ThePedestalTakesOnlyTheHandMirror) {
     fresh({}, "E505ESPEJOS");
     tap(kPedestal);
     EXPECT_TRUE(showing(kPedestalM));
-    hold(kLingote);
+    holding(kLingote);
     tap(kPedestal);
     EXPECT_EQ(flag("espejoc"), 0);
     EXPECT_EQ(held(kLingote), 1);
-    hold(kEspejoDeMano);
+    holding(kEspejoDeMano);
     audio().clearEvents();
     tap(kPedestal);
     EXPECT_EQ(flag("espejoc"), 1);
@@ -135,7 +135,7 @@ TEST_F(Espejos, EachReflectorLightsItsTorchesAtItsAnglesOnlyWhileTheMirrorFacesI
 
 TEST_F(Espejos, TheShortestSolutionSlidesTheStoneAndOpensThePassage) {
     fresh({}, "E505ESPEJOS");
-    hold(kEspejoDeMano);
+    holding(kEspejoDeMano);
     tap(kPedestal);
     wait(400);
     taps(kControlD, 8);

@@ -50,7 +50,7 @@ TEST_F(Foso, TheFourThingsInAnyOrderRaiseTheKeyAfterTheLast) {
         std::string esperadas;
         for (std::size_t k = 0; k < orden.size(); ++k) {
             const Cosa& c = kCosas[orden[k]];
-            hold(c.item);
+            holding(c.item);
             audio().clearEvents();
             tap(kFoso);
             EXPECT_EQ(flag(c.flag), 1);
@@ -88,7 +88,7 @@ TEST_F(Foso, EachThingFallsFromThePitsMouthAndShrinks) {
         EXPECT_EQ(startX, 240);  // placed and scaled by the top-left corner
         EXPECT_EQ(startY, 50);
         EXPECT_EQ(startScale, c.item == kCuchara ? -1.2f : 1.2f);
-        hold(c.item);
+        holding(c.item);
         tap(kFoso);
         wait(1600);
         EXPECT_EQ(x(c.img), 250);
@@ -103,13 +103,13 @@ TEST_F(Foso, ThePitRefusesAnythingElseAndStaysArmedUntilTheFourth) {
     fresh({"teteral", "tazal", "cucharal"}, "E507FOSO");
     tap(kFoso);
     EXPECT_TRUE(showing(kFondoM));
-    hold(kLingote);
+    holding(kLingote);
     wait(3100);
     tap(kFoso);
     EXPECT_TRUE(showing(kFondoM));
     EXPECT_EQ(held(kLingote), 1);
     EXPECT_EQ(alpha(kLlaveImg), 0);
-    hold(kAzucar);
+    holding(kAzucar);
     tap(kFoso);
     wait(3100);
     select(kLingote);
@@ -123,7 +123,7 @@ TEST_F(Foso, ThePitRefusesAnythingElseAndStaysArmedUntilTheFourth) {
 
 TEST_F(Foso, TheKeyFloatsAtRestOnEveryLaterVisitAndLeavingDuringTheRiseChangesNothing) {
     fresh({"teteral", "tazal", "cucharal"}, "E507FOSO");
-    hold(kAzucar);
+    holding(kAzucar);
     tap(kFoso);
     wait(2500);  // rising
     tapAndWait(kAtras);

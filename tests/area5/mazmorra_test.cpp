@@ -68,7 +68,7 @@ TEST_F(Quinta, EachSlotTakesOnlyItsOwnRune) {
         for (int runa : kLasRunas) {
             SCOPED_TRACE(std::string(h.flag) + " offered rune " + std::to_string(runa));
             fresh({}, "E502MAZMORRA");
-            hold(runa);
+            holding(runa);
             audio().clearEvents();
             tap(h.at);
             const bool toma = runa == h.runa;
@@ -91,7 +91,7 @@ TEST_F(Quinta, OnlyTheFourthRuneUnlocksTheDoorWhicheverOrder) {
         fresh({}, "E502MAZMORRA");
         for (int k = 0; k < 4; ++k) {
             const Hueco& h = kHuecos[orden[k]];
-            hold(h.runa);
+            holding(h.runa);
             audio().clearEvents();
             tap(h.at);
             EXPECT_EQ(plays("Audio/ColocarMetal.wav"), 1);
@@ -114,11 +114,11 @@ TEST_F(Quinta, RunesSetOverSeveralVisitsStayAndTheLastOpensTheDoor) {
     EXPECT_EQ(alpha("Graficos/e502runa2.png"), 0);
     EXPECT_EQ(alpha("Graficos/e502runa3.png"), 1);
     EXPECT_EQ(alpha("Graficos/e502runa4.png"), 1);
-    hold(kRuna2);  // a set slot takes nothing more
+    holding(kRuna2);  // a set slot takes nothing more
     tap(kHuecos[0].at);
     EXPECT_EQ(held(kRuna2), 1);
     EXPECT_EQ(plays("Audio/ColocarMetal.wav"), 0);
-    hold(kRuna4);
+    holding(kRuna4);
     tap(kHuecos[1].at);
     EXPECT_EQ(flag("puertaja"), 1);
 }

@@ -72,7 +72,7 @@ TEST_F(Quinta, ThePickaxeBreaksTheRocksStaysSelectedAndTheNextTouchTakesTheRune)
     tap(kRocas);
     EXPECT_TRUE(showing(kRocasM));
     EXPECT_EQ(plays("Audio/PicarPiedra.wav"), 0);
-    hold(kPico);
+    holding(kPico);
     tap(kRocas);
     EXPECT_EQ(flag("muror2a"), 1);
     EXPECT_EQ(plays("Audio/PicarPiedra.wav"), 1);
@@ -127,7 +127,7 @@ TEST_F(Quinta, TheDynamiteGoesIntoTheHoleAndTheBlowerBlowsTheWallAway) {
     fresh({}, "E514MURO");
     tap(kMuroEn);
     EXPECT_TRUE(showing(kMuroM));
-    hold(kDinamita);
+    holding(kDinamita);
     tap(kMuroEn);
     EXPECT_EQ(flag("murod"), 1);
     EXPECT_EQ(held(kDinamita), 0);
@@ -140,7 +140,7 @@ TEST_F(Quinta, TheDynamiteGoesIntoTheHoleAndTheBlowerBlowsTheWallAway) {
     tap(kDinamitaEn);  // no blower: it claims the touch and asks to be lit
     EXPECT_TRUE(showing(kDinamitaM));
     EXPECT_FALSE(showing(kMuroM));
-    hold(kSoplador);
+    holding(kSoplador);
     audio().clearEvents();
     tap(kDinamitaEn);
     EXPECT_EQ(flag("ppcabiertas"), 1);

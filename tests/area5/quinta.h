@@ -17,11 +17,6 @@ using engine::Point;
 
 class Quinta : public area3_test::Tercera {
 protected:
-    // Gives an item and selects it with the player's taps.
-    void hold(int id) {
-        give(id);
-        select(id);
-    }
     // Whether an audio channel plays now.
     bool playing(int channel) { return e().audio().isChannelPlaying(channel); }
     // How many looped plays were started on a channel since the last clear.

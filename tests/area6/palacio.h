@@ -46,10 +46,9 @@ protected:
         fuera.clear();
         consola.clear();
     }
-    // Gives an item and selects it with the player's taps.
+    // Gives an item and selects it with the player's taps, the sounds of it forgotten.
     void holding(int id) {
-        give(id);
-        select(id);
+        Tercera::holding(id);
         audio().clearEvents();
     }
     // A finger down, `moves` moves across to `to`, one a frame, and up there.
