@@ -105,7 +105,8 @@ TEST_F(Casa, TheFiresRestoreStepInBothRooms) {
         const char* scene;
         std::initializer_list<const char*> set;
         bool flames;
-        bool rubi, llave;  // the fireplace's ruby (the living room's glint) and wrench drawn
+        bool rubi;   // the fireplace's ruby (the living room's glint) drawn
+        bool llave;  // the fireplace's wrench drawn (the living room has none)
     };
     const Case cases[] = {
         {"E305CHIMENEA", {}, true, true, true},
@@ -124,7 +125,7 @@ TEST_F(Casa, TheFiresRestoreStepInBothRooms) {
         EXPECT_EQ(born("Ellama") > 0, c.flames);
         const bool chimenea = std::string_view(c.scene) == "E305CHIMENEA";
         EXPECT_EQ(drawn(chimenea ? "Graficos/e305rubyg.png" : "Graficos/e305ruby.png"), c.rubi);
-        EXPECT_EQ(drawn("Graficos/e305llave.png"), c.llave);
+        if (chimenea) { EXPECT_EQ(drawn("Graficos/e305llave.png"), c.llave); }
     }
     fresh({}, "E305INTERIOR");
     EXPECT_FLOAT_EQ(alphaOf("Graficos/e305ruby.png"), 0.7f);

@@ -11,6 +11,7 @@ namespace {
 constexpr Point kTrono{240, 180};    // the throne below the opening
 constexpr Point kAbertura{240, 112};
 constexpr Point kTablero{230, 260};
+constexpr Point kAtrasSobreTablero{87, 230};  // the back button where the board zone's left edge lies under it
 constexpr const char* kVacio = "El trono de la reina blanca esta vacio tambien";
 constexpr const char* kTronoImg = "Graficos/e418trono.png";
 constexpr const char* kAbierto = "Graficos/e418abierto.png";
@@ -21,7 +22,7 @@ using Salon = Dentro;
 TEST_F(Salon, TheWaysOut) {
     expectWays({
         {"E418SALON", kTablero, "E418JUEGO"},
-        {"E418SALON", {80, 230}, "E411INTERIOR", kBoton},  // the back button over the board zone's edge
+        {"E418SALON", kAtrasSobreTablero, "E411INTERIOR", kBoton},
     });
     fresh({}, "E418SALON");
     EXPECT_EQ(flag("E418SALONV"), 1);

@@ -17,6 +17,7 @@ constexpr Point kTerreno{200, 150};     // the grounds zone alone
 constexpr Point kBala{263, 102};
 constexpr Point kFreno{262, 160};       // the upright lever, under the lever zone
 constexpr Point kTorre{420, 190};
+constexpr Point kAtrasSobreCastillo{82, 229};  // the back button where the castle zone lies under it
 
 constexpr const char* kPesada = "Una pesada bala de canon";
 constexpr const char* kSuelta = "La palanca del freno parece suelta";
@@ -39,7 +40,7 @@ TEST_F(Terrenos, EveryWayOutOfTheGrounds) {
         {"E402HCASTILLOB", {150, 150}, "E408ECASTILLO"},
         {"E402HCASTILLOB", {360, 180}, "E404CARRUAJE"},
         {"E402HCASTILLOB", {450, 220}, "E403CANON"},
-        {"E402HCASTILLOB", kAtras, "E401HCASTILLO"},    // over the castle zone's edge
+        {"E402HCASTILLOB", kAtrasSobreCastillo, "E401HCASTILLO"},
         {"E403CANON", kAtras, "E402HCASTILLOB"},
         {"E404CARRUAJE", kTorre, "E405ETORRE"},
         {"E404CARRUAJE", kAtras, "E402HCASTILLOB"},
@@ -54,7 +55,8 @@ TEST_F(Terrenos, EveryWayOutOfTheGrounds) {
         audio().clearEvents();
         EXPECT_EQ(tapTo(w.at), w.to);
         EXPECT_EQ(plays("Audio/BoteRemos.wav"), std::string(w.to) == "E123LAGO" ? 1 : 0);
-        EXPECT_EQ(plays("Audio/SBoton.wav"), w.at.x == kAtras.x && w.at.y == kAtras.y ? 1 : 0);
+        const auto en = [&w](Point p) { return w.at.x == p.x && w.at.y == p.y; };
+        EXPECT_EQ(plays("Audio/SBoton.wav"), en(kAtras) || en(kAtrasSobreCastillo) ? 1 : 0);
     }
 }
 
