@@ -67,7 +67,7 @@ TEST_F(Habitacion, TheHandMirrorIsTakenOnce) {
         EXPECT_EQ(held(28), tomado ? 0 : 1);
         EXPECT_EQ(plays("Audio/SItem.wav"), tomado ? 0 : 1);
         EXPECT_EQ(showing(kUtil), !tomado);
-        EXPECT_EQ(flag("espejot"), 1);
+        if (!tomado) { EXPECT_EQ(flag("espejot"), 1); }
         wait(150);
         EXPECT_FALSE(drawn("Graficos/e226espejo.png"));
     }

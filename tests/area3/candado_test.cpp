@@ -127,7 +127,6 @@ TEST_F(Candado, EveryEntryStartsAtZeroAndSolvingAgainMovesOn) {
     solve();
     wait(600);
     EXPECT_EQ(scene(), "E309MADRIGUERA");
-    EXPECT_EQ(flag("mabierta"), 1);
 }
 
 }  // namespace

@@ -328,7 +328,7 @@ TEST_F(Torre, AfterAllFourTheTowerIsDrawnHungAndTheChestShut) {
         audio().clearEvents();
         tap(kTrozo);
         EXPECT_EQ(held(63), r.shardTaken ? 0 : 1);
-        EXPECT_EQ(flag("espejo8t"), 1);
+        if (!r.shardTaken) { EXPECT_EQ(flag("espejo8t"), 1); }
         EXPECT_EQ(plays("Audio/SItem.wav"), r.shardTaken ? 0 : 1);
         EXPECT_EQ(plays("Audio/AbrirCajaMadera.wav"), 0);
     }

@@ -62,9 +62,7 @@ TEST_F(Pasajes, EachDoorLeadsToItsSceneAtOnceWhileThePictureZoomsUnderTheCrossFa
         tap(p.en);
         // The change did not wait for the zoom: the next scene is built already.
         EXPECT_EQ(scene(), p.destino);
-        if (shell::escenaReanudable(p.destino)) {
-            EXPECT_EQ(estado().text("escena"), p.destino);
-        }
+        EXPECT_EQ(estado().text("escena"), p.destino);  // a game left there resumes there
         EXPECT_EQ(plays("Audio/AbrirPuerta.wav"), 1);
         EXPECT_EQ(plays("Audio/SBoton.wav"), 0);
         e().step();
