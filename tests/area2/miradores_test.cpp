@@ -7,6 +7,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/particles.h"
 #include "tests/area2/bosque.h"
