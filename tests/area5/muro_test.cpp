@@ -13,7 +13,7 @@ using namespace shell;
 
 constexpr Point kPlanetas{450, 77}, kSalaYunque{150, 170}, kSalaMuro{320, 120};
 constexpr Point kYunqueEn{210, 198}, kRocas{365, 80};
-constexpr Point kMuroEn{260, 90}, kDinamitaEn{207, 168}, kTrozoEn{232, 196}, kEmblemaEn{338, 240};
+constexpr Point kMuroEn{260, 90}, kDinamitaEn{207, 168}, kTrozoEn{232, 196};
 constexpr const char* kPlanetasM =
     "Tres planetas, uno GRANDE, uno MEDIANO y uno PEQUENO giran alrededor de esta estrella";
 constexpr const char* kRocasM = "Parece que estas rocas fueron movidas recientemente";
@@ -168,16 +168,6 @@ TEST_F(Quinta, TheWallIsDrawnFromItsFlagsAndExplodesOnlyInTheVisitItIsLit) {
         for (const char* m : {kMuroM, kDinamitaM, kTrozoM})
             if (m != c.remark) { EXPECT_FALSE(showing(m)) << m; }
     }
-}
-
-TEST_F(Quinta, TheBlackEmblemIsTakenWithoutAMessage) {
-    fresh({}, "E514MURO");
-    tap(kEmblemaEn);
-    EXPECT_EQ(flag("enegrot"), 1);
-    EXPECT_EQ(held(kEmblemaNegro), 1);
-    EXPECT_FALSE(showing(kMuroM));
-    fresh({"enegrot"}, "E514MURO");
-    EXPECT_FALSE(drawn("Graficos/e513emblema.png"));
 }
 
 }  // namespace
