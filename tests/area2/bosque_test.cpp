@@ -338,10 +338,25 @@ TEST_F(Bosque, TheLogWaitsForTheAxeThenIsChoppedIntoWood) {
     EXPECT_EQ(flag("maderact"), 1);
 }
 
+// Where the block zone lies over the axe, a tap reaches the axe too, with
+// nothing selected and with the log refused because the axe is still there.
 TEST_F(Bosque, ATapOnTheBlockOverTheAxeAlsoReachesTheAxe) {
-    visit("E204TRONCO", {});
-    tap(kBloqueHacha);
-    EXPECT_EQ(held(9), 1);
+    for (const bool log : {false, true}) {
+        SCOPED_TRACE(log ? "log selected" : "nothing selected");
+        fresh({});
+        if (log) holding(12);
+        enter("E204TRONCO");
+        audio().clearEvents();
+        tap(kBloqueHacha);
+        EXPECT_EQ(held(9), 1);
+        EXPECT_EQ(flag("hachatomada"), 1);
+        EXPECT_TRUE(showing(kHachaMsg));
+        EXPECT_EQ(plays("Audio/SItem.wav"), 1);
+        // The log stays in the bag, not on the block.
+        EXPECT_EQ(flag("mcolocada"), 0);
+        EXPECT_EQ(held(12), log ? 1 : 0);
+        EXPECT_EQ(plays("Audio/AbrirCloset.wav"), 0);
+    }
 }
 
 TEST_F(Bosque, TheMalletBreaksTheWallAndTheMineOpensOnlyOnceItHasFaded) {

@@ -82,6 +82,30 @@ TEST_F(Maderos, APieceStepsThroughItsFourStopsAndBackUpInOneSlide) {
     }
 }
 
+// Any piece can be the one that completes the solution: each row leaves one
+// piece a stop short (the first one at stop 4, a slide from going back up)
+// and slides it last.
+TEST_F(Maderos, WhicheverPieceLandsLastOnTheSolutionOpensTheLock) {
+    struct Ultima {
+        int pieza;
+        std::array<int, 4> antes;
+    };
+    const Ultima ultimas[] = {{0, {4, 4, 2, 3}}, {1, {1, 3, 2, 3}}, {2, {1, 4, 1, 3}}, {3, {1, 4, 2, 2}}};
+    for (const Ultima& u : ultimas) {
+        SCOPED_TRACE(u.pieza + 1);
+        visit("E211MADEROS", {"panela", "ventanar"});
+        setPieces(u.antes);
+        ASSERT_EQ(flag("maquina"), 0);
+        audio().clearEvents();
+        tap(pieza(u.pieza));
+        wait(250);
+        EXPECT_EQ(flag("maquina"), 1);
+        EXPECT_EQ(plays("Audio/SItem.wav"), 1);
+        wait(1300);
+        EXPECT_EQ(scene(), "E211MIRADORI");
+    }
+}
+
 TEST_F(Maderos, ASlidingPieceIgnoresTouchesWhileTheOthersStillSlide) {
     visit("E211MADEROS", {});
     tap(pieza(0));

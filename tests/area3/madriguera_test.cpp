@@ -1,16 +1,15 @@
 // Inside the burrow: the open chest and the bar as the flags draw them, the
-// chest zone's way chosen at the touch, the bar's pick-up, and the chest zone
-// that lets its touch go on to the bar beneath.
+// chest zone's way chosen at the touch, and the chest zone that lets its touch
+// go on to the bar beneath (the bar alone is taken with every area's
+// pick-ups, in tests/game).
 
 #include "tests/area3/tercera.h"
 
 namespace area3_test {
 namespace {
 
-constexpr Point kBarra{380, 260};    // the bar, outside the chest zone
 constexpr Point kCofre{150, 100};    // the chest zone, away from the bar
 constexpr Point kAmbos{280, 220};    // where the chest zone covers the bar
-constexpr const char* kUtil = "Esto puede ser util!";
 constexpr const char* kAbierto = "Graficos/e310babierto.png";
 constexpr const char* kBarraImg = "Graficos/e310barra.png";
 
@@ -49,21 +48,6 @@ TEST_F(Madriguera, TheChestZoneReadsTheFlagAtTheTouch) {
     EXPECT_FALSE(drawn(kAbierto));
     tapAndWait(kCofre);
     EXPECT_EQ(scene(), "E310INTERIOR");
-}
-
-TEST_F(Madriguera, TheBarIsTakenOnceWithItsMessage) {
-    fresh({}, "E310IMADRIGUERA");
-    tap(kBarra);
-    EXPECT_EQ(flag("barrat"), 1);
-    EXPECT_EQ(held(17), 1);
-    EXPECT_TRUE(showing(kUtil));
-    EXPECT_EQ(plays("Audio/SItem.wav"), 1);
-    tap(kBarra);  // still fading
-    EXPECT_EQ(held(17), 1);
-    EXPECT_EQ(plays("Audio/SItem.wav"), 1);
-    wait(200);
-    EXPECT_FALSE(drawn(kBarraImg));
-    EXPECT_EQ(scene(), "E310IMADRIGUERA");
 }
 
 TEST_F(Madriguera, ATapWhereTheChestCoversTheBarLeavesAndTakesTheBar) {

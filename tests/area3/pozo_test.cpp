@@ -9,7 +9,6 @@ namespace {
 
 constexpr Point kManivela{388, 100};  // the crank, under the socket zone
 constexpr Point kGancho{250, 120};    // the hook zone, left of the chain
-constexpr Point kTronco{136, 181};
 constexpr const char* kCadena = "Graficos/e304cadena.png";
 constexpr const char* kCubo = "Graficos/e304cubo.png";
 constexpr const char* kPalanca = "Graficos/e304palanca.png";
@@ -178,18 +177,6 @@ TEST_F(Pozo, PliersLeftInTheBucketAreUnseenOnTheNextEntry) {
     turn();
     turn();
     EXPECT_FLOAT_EQ(alphaOf(kAlicate), 1);
-}
-
-TEST_F(Pozo, TheLogIsAPickUp) {
-    fresh({}, "E304POZO");
-    tap(kTronco);
-    EXPECT_EQ(held(12), 1);
-    EXPECT_EQ(flag("troncotomado"), 1);
-    EXPECT_TRUE(showing(kUtil));
-    wait(100);
-    EXPECT_FALSE(drawn(kLeno));
-    tap(kTronco);
-    EXPECT_EQ(held(12), 1);
 }
 
 TEST_F(Pozo, ATurnUnderWayEndsWithTheScene) {

@@ -1,8 +1,7 @@
 // The hatter's door: led to its bolt while the bolt is shut, then a door
-// opened by a touch on every visit; the rocks broken by the pickaxe, which is
-// kept, and the rune behind them.
+// opened by a touch on every visit (its rocks and rune are played with every
+// area's, in tests/game).
 
-#include "tests/area3/rocas.h"
 #include "tests/area3/tercera.h"
 
 namespace area3_test {
@@ -10,11 +9,9 @@ namespace {
 
 constexpr Point kPuerta{233, 160};
 constexpr Point kMargen{233, 47};  // in the door zone, above the open door's picture
-const rocas_test::Rocas kRocas{"E314PUERTA", {42, 79}, "Graficos/e314agujero.png", "Graficos/e314runa.png",
-                               "muror3a", "runa3t", 52};
 constexpr const char* kAbierta = "Graficos/e314pabierta.png";
 
-using Puerta = rocas_test::ConRocas<Tercera>;
+using Puerta = Tercera;
 
 TEST_F(Puerta, WhileTheBoltIsShutTheDoorLeadsToIt) {
     fresh({}, "E314PUERTA");
@@ -45,12 +42,6 @@ TEST_F(Puerta, OnceTheBoltIsOpenATouchOpensTheDoorOnEveryVisitAndTheOpenDoorLead
         EXPECT_EQ(scene(), "E316INTERIORS");
     }
 }
-
-TEST_F(Puerta, TheRocksRefuseAnythingButThePickaxeAndSayTheyWereMoved) { expectRefusals(kRocas, 17); }
-
-TEST_F(Puerta, ThePickaxeBreaksTheRocksAndStaysSelectedAndTheRuneIsTakenOnce) { expectPickaxe(kRocas); }
-
-TEST_F(Puerta, TheRocksAndTheRuneAsTheFlagsLeaveThem) { expectRestore(kRocas); }
 
 TEST_F(Puerta, TheBackButtonLeadsToTheHouseFront) {
     fresh({}, "E314PUERTA");

@@ -37,7 +37,8 @@ protected:
         return o ? o->alpha : -1;
     }
 
-    // Anything but the pickaxe, or nothing, is refused with the remark; the item stays.
+    // Anything but the pickaxe, or nothing (the pickaxe in the bag but not
+    // selected), is refused with the remark alone, in silence; the item stays.
     void expectRefusals(const Rocas& r, int other) {
         for (int item : {0, other}) {
             SCOPED_TRACE(item);
@@ -45,11 +46,13 @@ protected:
             if (item) {
                 this->give(item);
                 this->select(item);
+            } else {
+                this->give(shell::kPico);
             }
             this->audio().clearEvents();
             this->tap(r.at);
             EXPECT_TRUE(this->showing(kMovidas));
-            EXPECT_EQ(this->plays("Audio/PicarPiedra.wav"), 0);
+            EXPECT_EQ(this->sounds(), 0);
             EXPECT_EQ(this->flag(r.broken), 0);
             EXPECT_EQ(shell::inventario::ItemSeleccionado(), item);
             EXPECT_EQ(this->held(other), item ? 1 : 0);
@@ -80,6 +83,7 @@ protected:
         EXPECT_EQ(this->held(r.item), 1);
         EXPECT_EQ(this->flag(r.taken), 1);
         EXPECT_TRUE(this->showing(kRuna));
+        EXPECT_FALSE(this->showing(kMovidas));
         this->tap(r.at);  // during its fade
         EXPECT_EQ(this->held(r.item), 1);
         EXPECT_EQ(this->plays("Audio/PicarPiedra.wav"), 1);

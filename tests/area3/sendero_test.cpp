@@ -1,12 +1,12 @@
-// The path and the fork: their ways, the watering can's pick-up, and the
-// bucket of the hatter's house seen far off while it lies there.
+// The path and the fork: their ways and the bucket of the hatter's house seen
+// far off while it lies there (the watering can is taken with every area's
+// pick-ups, in tests/game).
 
 #include "tests/area3/tercera.h"
 
 namespace area3_test {
 namespace {
 
-constexpr Point kRegadera{121, 158.5f};
 
 using Sendero = Tercera;
 
@@ -33,23 +33,6 @@ TEST_F(Sendero, TheWaysOfThePathAndTheFork) {
         EXPECT_EQ(scene(), s.to);
         EXPECT_EQ(plays("Audio/SBoton.wav"), s.boton);
     }
-}
-
-TEST_F(Sendero, TheWateringCanIsTakenOnce) {
-    fresh({}, "E311SENDERO");
-    EXPECT_TRUE(drawn("Graficos/e311regadera.png"));
-    tap(kRegadera);
-    EXPECT_EQ(held(18), 1);
-    EXPECT_EQ(flag("regaderat"), 1);
-    EXPECT_TRUE(showing("Esto puede ser util!"));
-    tap(kRegadera);
-    EXPECT_EQ(held(18), 1);
-    tapAndWait({370, 100});
-    tapAndWait(kAtras);
-    EXPECT_EQ(scene(), "E311SENDERO");
-    EXPECT_FALSE(drawn("Graficos/e311regadera.png"));
-    tap(kRegadera);
-    EXPECT_EQ(held(18), 1);
 }
 
 TEST_F(Sendero, TheForkShowsTheBucketFarOffUntilItIsTaken) {

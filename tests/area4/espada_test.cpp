@@ -112,6 +112,7 @@ const Fila kFilas[] = {
     {"untouched", {}, 335.25f, 180.87f, 371.5f, 0, true, true, false},
     {"sword set", {"espadac"}, 232.5f, 78.12f, 268.75f, 1, true, true, true},
     {"shard taken", {"espadac", "espejo7t"}, 232.5f, 78.12f, 268.75f, 1, false, true, false},
+    {"shard taken, sword not set", {"espejo7t"}, 335.25f, 180.87f, 371.5f, 0, false, true, false},
     {"rock taken", {"rocat"}, 335.25f, 180.87f, 371.5f, 0, true, false, false},
     {"everything", {"espadac", "espejo7t", "rocat"}, 232.5f, 78.12f, 268.75f, 1, false, false, false},
 };

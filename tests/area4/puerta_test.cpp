@@ -1,4 +1,4 @@
-// The castle gate: the courtyard and its bucket's spoon, the knights' emblems
+// The castle gate: the courtyard and its bucket, the knights' emblems
 // and swords, the castle door and its bolt of four turning dials.
 
 #include <algorithm>
@@ -13,7 +13,6 @@ namespace {
 
 constexpr Point kCaballeros{120, 100};  // the courtyard's knights zone
 constexpr Point kCubeta{248, 155};
-constexpr Point kCuchara{237, 178};
 constexpr Point kDerecho{380, 100};     // the right knight
 constexpr Point kIzquierdo{90, 100};    // the left knight
 constexpr Point kPaso{240, 150};
@@ -21,7 +20,6 @@ constexpr Point kPuerta{240, 150};      // the castle door, over the open door
 constexpr Point kSaltar{239, 279};
 constexpr Point kDiales[] = {{122.5f, 57}, {122.5f, 182}, {356.75f, 57}, {356.75f, 182}};
 
-constexpr const char* kUtil = "Esto puede ser util!";
 constexpr const char* kEspacios = "Parece que algo pudiera colocarse en estos espacios";
 constexpr const char* kEspadas = "No puedo pasar las espadas bloquean el paso";
 constexpr const char* kNegraPng = "Graficos/e409enegra.png";
@@ -94,24 +92,11 @@ TEST_F(Puerta, TheKnightsStandOpenInTheCourtyardOnlyWithBothEmblems) {
     }
 }
 
-TEST_F(Puerta, TheSpoonIsTakenOnceAndTheBucketKeepsNoVisit) {
+TEST_F(Puerta, TheBucketRecordsItselfButKeepsNoVisit) {
     fresh({});
     enter("E408CUBETA");
     EXPECT_EQ(estado().text("escena"), "E408CUBETA");
     EXPECT_EQ(flag("E408CUBETAV"), 0);
-    audio().clearEvents();
-    tap(kCuchara);
-    tap(kCuchara);
-    EXPECT_EQ(flag("cucharat"), 1);
-    EXPECT_EQ(held(13), 1);
-    EXPECT_EQ(plays("Audio/SItem.wav"), 1);
-    EXPECT_TRUE(showing(kUtil));
-    wait(3100);
-    enter("E408ECASTILLO");
-    enter("E408CUBETA");
-    EXPECT_FALSE(drawn("Graficos/e408cuchara.png"));
-    tap(kCuchara);
-    EXPECT_FALSE(showing(kUtil));
 }
 
 // ------------------------------------------------------------ knights

@@ -1,5 +1,5 @@
 // The castle grounds: the landing's rocking boat and its two ways, the hub's
-// exits, the cannonball, and the carriage's brake lever loosened by the
+// exits, and the carriage's brake lever loosened by the
 // wrench and taken only once it rests tilted.
 
 #include <algorithm>
@@ -14,15 +14,12 @@ namespace {
 constexpr Point kBote{380, 280};        // the boat below the grounds zone
 constexpr Point kSolape{300, 215};      // where the grounds zone lies over the boat
 constexpr Point kTerreno{200, 150};     // the grounds zone alone
-constexpr Point kBala{263, 102};
 constexpr Point kFreno{262, 160};       // the upright lever, under the lever zone
 constexpr Point kTorre{420, 190};
 constexpr Point kAtrasSobreCastillo{82, 229};  // the back button where the castle zone lies under it
 
-constexpr const char* kPesada = "Una pesada bala de canon";
 constexpr const char* kSuelta = "La palanca del freno parece suelta";
 constexpr const char* kBotePng = "Graficos/e401bote.png";
-constexpr const char* kBalaPng = "Graficos/e403bala.png";
 constexpr const char* kPalancaPng = "Graficos/e404palanca.png";
 
 using Terrenos = Castillo;
@@ -77,30 +74,6 @@ TEST_F(Terrenos, TheLandingsBoatRocksBetweenTwoAndMinusOne) {
 }
 
 // ------------------------------------------------------------ cannonball
-
-TEST_F(Terrenos, TheCannonballIsTakenOnce) {
-    fresh({});
-    enter("E403CANON");
-    audio().clearEvents();
-    tap(kBala);
-    wait(100);
-    EXPECT_GT(find(kBalaPng)->alpha, 0);  // a 200 ms fade
-    tap(kBala);                           // while it fades: nothing more
-    EXPECT_EQ(flag("balat"), 1);
-    EXPECT_EQ(held(32), 1);
-    EXPECT_EQ(plays("Audio/SItem.wav"), 1);
-    EXPECT_TRUE(showing(kPesada));
-    wait(50);
-    EXPECT_EQ(find(kBalaPng)->alpha, 0);
-    wait(3000);
-    enter("E402HCASTILLOB");
-    estado().set("balat", "1");  // as a loaded state holds it
-    enter("E403CANON");
-    EXPECT_FALSE(drawn(kBalaPng));
-    tap(kBala);
-    EXPECT_FALSE(showing(kPesada));
-    EXPECT_EQ(held(32), 1);
-}
 
 // ------------------------------------------------------------ carriage lever
 

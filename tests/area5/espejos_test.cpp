@@ -156,6 +156,50 @@ TEST_F(Espejos, TheShortestSolutionSlidesTheStoneAndOpensThePassage) {
     EXPECT_EQ(scene(), "E506TEMBLOR");
 }
 
+// The mirror turned away from a side with one of its rays lit: that side's
+// three rays fade out and its reflector goes back to 0, so turned back again
+// the same six taps reach 180 (or -180) and light the torch once more.
+struct Vuelta {
+    const char* name;
+    bool izquierdo;  // the left side (rays L1-L3) or the right (R1-R3)
+    int taps;
+    const char* rayo;  // the one lit when the mirror turns
+};
+const Vuelta kVueltas[] = {
+    {"right, R2 lit", false, 6, "Graficos/e505rayod2.png"},
+    {"right, R3 lit", false, 8, "Graficos/e505rayod3.png"},
+    {"left, L2 lit", true, 6, "Graficos/e505rayod2.png"},
+    {"left, L3 lit", true, 8, "Graficos/e505rayod3.png"},
+};
+
+TEST_F(Espejos, TurningTheMirrorAwayDarkensThatSideAndSetsItsReflectorBack) {
+    for (const Vuelta& v : kVueltas) {
+        SCOPED_TRACE(v.name);
+        const int lado = v.izquierdo ? 1 : 0;  // the side's rays, in drawing order: R first, then L
+        const Point control = v.izquierdo ? kControlI : kControlD;
+        const Point haciaEl = v.izquierdo ? kEspejoD : kEspejoI;  // the pose that turns the mirror to the side
+        const Point lejos = v.izquierdo ? kEspejoI : kEspejoD;    // and the one that turns it away
+        fresh({"espejoc"}, "E505ESPEJOS");
+        if (v.izquierdo) tap(haciaEl);
+        wait(400);
+        taps(control, v.taps);
+        wait(400);
+        ASSERT_EQ(all(v.rayo).at(lado)->alpha, 1);
+        ASSERT_EQ(all("Graficos/e505rayod1.png").at(lado)->alpha, 1);
+        tap(lejos);
+        wait(400);
+        EXPECT_EQ(reflector(v.izquierdo ? 0 : 1), 0);
+        for (const char* rayo : {"Graficos/e505rayod1.png", "Graficos/e505rayod2.png", "Graficos/e505rayod3.png"})
+            EXPECT_EQ(all(rayo).at(lado)->alpha, 0) << rayo;
+        tap(haciaEl);
+        wait(400);
+        audio().clearEvents();
+        taps(control, 6);
+        EXPECT_EQ(reflector(v.izquierdo ? 0 : 1), v.izquierdo ? -180 : 180);
+        EXPECT_EQ(plays("Audio/SItem.wav"), 1);
+    }
+}
+
 TEST_F(Espejos, LitTorchesStayLitAndLightingOneAgainReplaysTheSlide) {
     fresh({"espejoc"}, "E505ESPEJOS");
     taps(kControlD, 6);  // torch 4

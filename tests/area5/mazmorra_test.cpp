@@ -10,9 +10,7 @@ namespace {
 
 using namespace shell;
 
-constexpr Point kEnMazo{276, 282};
 constexpr Point kPuerta{232, 177};
-constexpr Point kEspada{209, 148};
 constexpr const char* kPuertaImg = "Graficos/e502puerta.png";
 
 TEST_F(Quinta, TheEntranceRecordsItselfAndItsExitsLeadOnAndBack) {
@@ -31,23 +29,6 @@ TEST_F(Quinta, TheEntranceRecordsItselfAndItsExitsLeadOnAndBack) {
         tapAndWait(s.at);
         EXPECT_EQ(scene(), s.to);
     }
-}
-
-TEST_F(Quinta, TheMalletIsTakenOnceAndStaysTaken) {
-    fresh({}, "E501ENTRADA");
-    ASSERT_TRUE(drawn("Graficos/e501mazo.png"));
-    tap(kEnMazo);
-    EXPECT_EQ(flag("mazot"), 1);
-    EXPECT_EQ(held(kMazo), 1);
-    EXPECT_EQ(plays("Audio/SItem.wav"), 1);
-    EXPECT_TRUE(showing("Esto puede ser util!"));
-    wait(200);
-    tap(kEnMazo);  // faded: nothing more
-    EXPECT_EQ(held(kMazo), 1);
-    fresh({"mazot"}, "E501ENTRADA");
-    EXPECT_FALSE(drawn("Graficos/e501mazo.png"));
-    tap(kEnMazo);
-    EXPECT_EQ(held(kMazo), 0);
 }
 
 // The slots by their zones, with the rune each takes and the flag and picture it sets.
@@ -165,22 +146,6 @@ TEST_F(Quinta, TheSlotMessageIsNotRestartedWhileItShows) {
     EXPECT_LT(alpha("Parece que algo pudiera colocarse en estos espacios"), 1);
     wait(600);
     EXPECT_FALSE(showing("Parece que algo pudiera colocarse en estos espacios"));
-}
-
-TEST_F(Quinta, TheSwordIsTakenFromTheRemainsOnce) {
-    fresh({}, "E503JABBER");
-    ASSERT_TRUE(drawn("Graficos/e503espada.png"));
-    tap(kEspada);
-    EXPECT_EQ(flag("espadat"), 1);
-    EXPECT_EQ(held(kEspadaVorpica), 1);
-    EXPECT_TRUE(showing("Tomas la espada Vorpica de los restos del Jabberwocky"));
-    wait(3200);
-    EXPECT_TRUE(showing("Tomas la espada Vorpica de los restos del Jabberwocky"));  // held 3500
-    fresh({"espadat"}, "E503JABBER");
-    EXPECT_FALSE(drawn("Graficos/e503espada.png"));
-    tap(kEspada);
-    EXPECT_EQ(held(kEspadaVorpica), 0);
-    EXPECT_EQ(scene(), "E503JABBER");
 }
 
 }  // namespace

@@ -12,12 +12,11 @@ namespace {
 using namespace shell;
 
 constexpr Point kPlanetas{450, 77}, kSalaYunque{150, 170}, kSalaMuro{320, 120};
-constexpr Point kYunqueEn{210, 198}, kRocas{365, 80}, kRunaEn{374, 139};
-constexpr Point kMuroEn{260, 90}, kDinamitaEn{207, 168}, kTrozoEn{232, 196}, kEmblemaEn{338, 240};
+constexpr Point kYunqueEn{210, 198}, kRocas{365, 80};
+constexpr Point kMuroEn{260, 90}, kDinamitaEn{207, 168}, kTrozoEn{232, 196};
 constexpr const char* kPlanetasM =
     "Tres planetas, uno GRANDE, uno MEDIANO y uno PEQUENO giran alrededor de esta estrella";
 constexpr const char* kRocasM = "Parece que estas rocas fueron movidas recientemente";
-constexpr const char* kRunaM = "Encontre una vieja runa de piedra";
 constexpr const char* kYunqueM = "Encontre un pesado yunque, quizas en el se forjo la espada vorpica";
 constexpr const char* kMuroM = "Hay un agujero en este pesado muro de piedra";
 constexpr const char* kDinamitaM = "Tengo que encender la dinamita";
@@ -65,28 +64,6 @@ TEST_F(Quinta, ThePlanetsAreNotedOnTheFirstVisitAndTheirMessageShowsAsTheFingerL
     enter("E512PLANETAS");
     EXPECT_EQ(plays("Audio/sdibujar.wav"), 0);
     EXPECT_FALSE(showing(kPlanetasM));
-}
-
-TEST_F(Quinta, ThePickaxeBreaksTheRocksStaysSelectedAndTheNextTouchTakesTheRune) {
-    fresh({}, "E513YUNQUE");
-    tap(kRocas);
-    EXPECT_TRUE(showing(kRocasM));
-    EXPECT_EQ(plays("Audio/PicarPiedra.wav"), 0);
-    holding(kPico);
-    tap(kRocas);
-    EXPECT_EQ(flag("muror2a"), 1);
-    EXPECT_EQ(plays("Audio/PicarPiedra.wav"), 1);
-    EXPECT_EQ(held(kPico), 1);
-    EXPECT_EQ(inventario::ItemSeleccionado(), kPico);
-    wait(400);
-    EXPECT_EQ(alpha("Graficos/e512agujero.png"), 1);
-    EXPECT_EQ(alpha("Graficos/e512runa.png"), 1);
-    tap(kRunaEn);
-    EXPECT_EQ(flag("runa2t"), 1);
-    EXPECT_EQ(held(kRuna2), 1);
-    EXPECT_TRUE(showing(kRunaM));
-    EXPECT_FALSE(showing(kRocasM));
-    EXPECT_EQ(plays("Audio/PicarPiedra.wav"), 1);
 }
 
 TEST_F(Quinta, TheAnvilRoomIsDrawnFromItsThreeFlags) {
@@ -191,16 +168,6 @@ TEST_F(Quinta, TheWallIsDrawnFromItsFlagsAndExplodesOnlyInTheVisitItIsLit) {
         for (const char* m : {kMuroM, kDinamitaM, kTrozoM})
             if (m != c.remark) { EXPECT_FALSE(showing(m)) << m; }
     }
-}
-
-TEST_F(Quinta, TheBlackEmblemIsTakenWithoutAMessage) {
-    fresh({}, "E514MURO");
-    tap(kEmblemaEn);
-    EXPECT_EQ(flag("enegrot"), 1);
-    EXPECT_EQ(held(kEmblemaNegro), 1);
-    EXPECT_FALSE(showing(kMuroM));
-    fresh({"enegrot"}, "E514MURO");
-    EXPECT_FALSE(drawn("Graficos/e513emblema.png"));
 }
 
 }  // namespace

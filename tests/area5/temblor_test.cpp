@@ -1,5 +1,5 @@
 // The shaking cave: the stalactite's tremor, the device shake that brings the
-// diamond down in every state of the cave, and its two pick-ups.
+// diamond down in every state of the cave, and the diamond's pick-up.
 
 #include <string>
 #include <vector>
@@ -13,7 +13,6 @@ using namespace shell;
 
 constexpr Point kColgado{385, 36};
 constexpr Point kCaido{369, 262};
-constexpr Point kEmblema{211, 239};
 constexpr Point kEstalactita{290, 120};
 constexpr const char* kDiamanteImg = "Graficos/e506diamante.png";
 constexpr const char* kTemblorM =
@@ -109,16 +108,6 @@ TEST_F(Temblor, EveryVisitTheDiamondHangsAgainAndTheShakeEndsWithTheScene) {
     enter("E506TEMBLOR");
     EXPECT_EQ(y(kDiamanteImg), 36.62f);
     EXPECT_EQ(find(kDiamanteImg)->rotation, 0);
-}
-
-TEST_F(Temblor, TheWhiteEmblemIsTakenWithoutAMessage) {
-    fresh({}, "E506TEMBLOR");
-    tap(kEmblema);
-    EXPECT_EQ(flag("eblancot"), 1);
-    EXPECT_EQ(held(kEmblemaBlanco), 1);
-    EXPECT_FALSE(showing(kTemblorM));
-    fresh({"eblancot"}, "E506TEMBLOR");
-    EXPECT_FALSE(drawn("Graficos/e506emblema.png"));
 }
 
 }  // namespace

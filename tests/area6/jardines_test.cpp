@@ -330,32 +330,6 @@ TEST_F(Sexta, ThePalaceDoorAndTheRocksAreDrawnFromTheirFlags) {
     }
 }
 
-TEST_F(Sexta, ThePickaxeBreaksTheRocksAndStaysTheRuneLiesBeneath) {
-    fresh({}, "E609PUERTA");
-    give(shell::kPico);
-    tap(kRocas);  // nothing selected: the remark, silent
-    EXPECT_TRUE(showing(kRocasMsg));
-    EXPECT_TRUE(audio().events().empty());
-    EXPECT_EQ(alpha("Graficos/e609runa.png"), 0);
-    select(shell::kPico);
-    tap(kRocas);
-    EXPECT_EQ(flag("muror4a"), 1);
-    EXPECT_EQ(plays("Audio/PicarPiedra.wav"), 1);
-    // The pickaxe stays, selected with the bar open.
-    EXPECT_EQ(held(shell::kPico), 1);
-    EXPECT_EQ(selected(), shell::kPico);
-    wait(300);
-    EXPECT_EQ(alpha("Graficos/e609agujero.png"), 1);
-    tap(kRocas);
-    tap(kRocas);
-    EXPECT_EQ(flag("runa4t"), 1);
-    EXPECT_EQ(held(shell::kRuna4), 1);
-    EXPECT_EQ(plays("Audio/SItem.wav"), 1);
-    EXPECT_EQ(plays("Audio/PicarPiedra.wav"), 1);
-    EXPECT_TRUE(showing(kRunaMsg));
-    EXPECT_FALSE(showing(kRocasMsg));
-}
-
 TEST_F(Sexta, OnlyTheHeartKeyOpensThePalaceDoorWhichThenLeadsIntoThePalace) {
     fresh({}, "E609PUERTA");
     give(shell::kLlaveReal);

@@ -168,28 +168,6 @@ TEST_F(Sexta, TheCellsAndPedestalsSetNoVisitedFlag) {
     for (const char* name : {"E610A2V", "E610A3V", "E610C3V", "E610PC3BV"}) EXPECT_EQ(flag(name), 0) << name;
 }
 
-TEST_F(Sexta, TheHeartKeyIsTakenOnceFromItsPedestal) {
-    fresh({}, "E610A3");
-    tapAndWait(kDerecha);
-    ASSERT_EQ(scene(), "E610PA3");
-    EXPECT_TRUE(drawn(kLlavePng));
-    tap(kLlave);
-    tap(kLlave);  // a second tap while it fades
-    EXPECT_EQ(flag("llavect"), 1);
-    EXPECT_EQ(held(38), 1);
-    EXPECT_EQ(plays("Audio/SItem.wav"), 1);
-    EXPECT_TRUE(showing("Esto puede ser util!"));
-    wait(200);
-    EXPECT_FALSE(drawn(kLlavePng));
-    EXPECT_EQ(estado().text("escena"), "E610A3");
-    tapAndWait(kAtras);
-    tapAndWait(kDerecha);
-    ASSERT_EQ(scene(), "E610PA3");
-    EXPECT_FALSE(drawn(kLlavePng));
-    tap(kLlave);
-    EXPECT_EQ(held(38), 1);
-}
-
 TEST_F(Sexta, AMenuContinueFromAPedestalReturnsToItsCell) {
     fresh({}, "E610B3");
     tapAndWait(kDerecha);

@@ -178,5 +178,43 @@ TEST_F(Pasajes, ACorridorKeepsNothingAndReadsNothing) {
     }
 }
 
+// A wrong door enters the earlier area's real scene as any entry does: it
+// records its own name and its visit and builds itself from the state. Each
+// row plays one corridor's three wrong doors, a cross-fade apart.
+struct Errada {
+    const char* pasaje;
+    struct {
+        Point en;
+        const char* destino;
+    } puertas[3];
+};
+// clang-format off
+const Errada kErradas[] = {
+    {"E701PASAJEA", {{{ 63, 139}, "E319MEZZANINE"},  {{177, 139}, "E101SALON"},       {{414, 139}, "E212MIRADORD"}}},
+    {"E702PASAJEB", {{{177, 139}, "E407ITORRE"},     {{297, 139}, "E506TEMBLOR"},     {{414, 139}, "E610LABERINTO"}}},
+    {"E703PASAJEC", {{{ 68, 129}, "E226HABITACION"}, {{310, 129}, "E310IMADRIGUERA"}, {{412, 129}, "E421ESPADA"}}},
+    {"E704PASAJED", {{{ 63, 139}, "E514MURO"},       {{177, 139}, "E613SEGUNDO"},     {{297, 139}, "E307CUARTO"}}},
+};
+// clang-format on
+
+TEST_F(Pasajes, EachWrongDoorEntersTheRealSceneOfAnEarlierArea) {
+    for (const Errada& r : kErradas) {
+        for (const auto& p : r.puertas) {
+            SCOPED_TRACE(std::string(r.pasaje) + " > " + p.destino);
+            fresh(r.pasaje);
+            const std::string visita = std::string(p.destino) + "V";
+            ASSERT_EQ(flag(visita), 0);
+            tap(p.en);
+            wait(e().scenes().transitionTime());
+            EXPECT_EQ(scene(), p.destino);
+            EXPECT_EQ(estado().text("escena"), p.destino);
+            EXPECT_EQ(flag(visita), 1);
+            EXPECT_GT(group()->numChildren(), 0);  // built, not an empty stand-in
+            EXPECT_TRUE(fuera.empty());
+            EXPECT_TRUE(hudShown());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace finale_test
