@@ -1,7 +1,8 @@
 #pragma once
 // The finale's scenes on the first area's fixture (the real start-up over a
 // headless engine). The corridors' wrong doors lead into every later area;
-// the scenes of those that are not built here stand in for them.
+// every scene is linked in, so they enter the real scenes, and a stand-in
+// only takes the place of a scene some build leaves out.
 
 #include <string>
 #include <string_view>
