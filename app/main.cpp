@@ -45,16 +45,17 @@ struct Options {
     std::string script, shotDir = ".", dataDir, platform, language, assets;
 };
 
-// Reads the command line; nullopt for an unknown option, a missing value or
-// options that do not go together.
+// Reads the command line; nullopt, with the reason on stderr, for an unknown
+// option, a missing value or options that do not go together.
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        bool missing = false;  // an option that takes a value is the last argument
         auto value = [&](std::string& into) {
-            if (i + 1 >= argc) return false;
-            into = argv[++i];
-            return true;
+            missing = i + 1 >= argc;
+            if (!missing) into = argv[++i];
+            return !missing;
         };
         bool ok = true;
         if (arg == "--headless") o.headless = true;
@@ -69,7 +70,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         else if (arg == "--assets") ok = value(o.assets);
         else ok = false;
         if (!ok) {
-            std::cerr << "shards: bad option " << arg << "\n";
+            if (missing) std::cerr << "shards: option " << arg << " needs a value\n";
+            else std::cerr << "shards: bad option " << arg << "\n";
             return std::nullopt;
         }
     }
@@ -155,6 +157,15 @@ int main(int argc, char** argv) {
         return options ? 0 : 2;
     }
     const Options& o = *options;
+    // Pointed at no folder, every picture and sound would only be logged missing.
+    if (!o.assets.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(o.assets, ec)) {
+            const bool exists = std::filesystem::exists(o.assets, ec);
+            std::cerr << "shards: --assets " << o.assets << ": " << (exists ? "not a folder" : "no such folder") << "\n";
+            return 2;
+        }
+    }
     std::optional<ScratchFolder> scratch;
     if (o.headless && o.dataDir.empty()) {
         scratch.emplace();

@@ -37,6 +37,23 @@ void logOnce(std::string_view key, std::string_view line) {
     logLine(line);
 }
 
+std::string escapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c != 0x7f) {
+            out.push_back(ch);
+            continue;
+        }
+        constexpr const char* kHex = "0123456789abcdef";
+        out += "\\x";
+        out.push_back(kHex[c >> 4]);
+        out.push_back(kHex[c & 0xF]);
+    }
+    return out;
+}
+
 void setLogSink(std::function<void(std::string_view)> s) {
     sink() = std::move(s);
     seenKeys().clear();

@@ -21,6 +21,10 @@ void logOnce(std::string_view key, std::string_view line);
 // Writes one of the game's own console lines to stdout (or to the installed sink).
 void consoleLine(std::string_view line);
 
+// `text` with each control byte (below 0x20, and 0x7f) written as "\xNN", so
+// that outside text quoted in a diagnostic stays one line of plain characters.
+std::string escapeControls(std::string_view text);
+
 // Replaces the console sink for both kinds of line (tests capture lines with
 // it); an empty function restores the console. Also forgets which once-keys
 // were seen.

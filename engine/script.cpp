@@ -10,6 +10,7 @@
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/system.h"
 #include "engine/timing.h"
 
@@ -239,10 +240,11 @@ std::optional<ScriptProblem> parseScript(std::string_view source, const std::str
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos <= source.size()) {
-        std::size_t nl = source.find('\n', pos);
+        // A line ends in "\n", "\r\n" or a lone "\r".
+        std::size_t nl = source.find_first_of("\r\n", pos);
         if (nl == std::string_view::npos) nl = source.size();
         std::string_view raw = source.substr(pos, nl - pos);
-        pos = nl + 1;
+        pos = nl + (source.substr(nl, 2) == "\r\n" ? 2 : 1);
         ++lineNo;
         if (const auto hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
         const std::string_view line = trim(raw);
@@ -253,7 +255,8 @@ std::optional<ScriptProblem> parseScript(std::string_view source, const std::str
         try {
             LineParser(line, cmd, game).parse();
         } catch (const Malformed& m) {
-            return ScriptProblem{lineNo, locate(file, lineNo) + "malformed line: " + cmd.source + " (" + m.why + ")"};
+            return ScriptProblem{lineNo, escapeControls(locate(file, lineNo) + "malformed line: " + cmd.source + " (" +
+                                                        m.why + ")")};
         }
         out.commands.push_back(std::move(cmd));
     }

@@ -224,7 +224,7 @@ void abrir(const std::string& direccion, std::string_view que) {
     }
     if (!esDireccionWeb(direccion)) {
         engine::logOnce("enlaces malo " + direccion,
-                        "links: \"" + direccion + "\" is not a web address; " + std::string(que) + " does not open");
+                        "links: \"" + engine::escapeControls(direccion) + "\" is not a web address; " + std::string(que) + " does not open");
         return;
     }
     if (!motor().system().openURL(direccion))
@@ -237,7 +237,7 @@ void abrirOferta() {
     if (motor().system().platformName() == "Android") {
         if (!e.ofertaPaquete.empty() && !esPaquete(e.ofertaPaquete)) {
             engine::logOnce("enlaces paquete " + e.ofertaPaquete,
-                            "links: oferta_paquete \"" + e.ofertaPaquete + "\" is not a package name");
+                            "links: oferta_paquete \"" + engine::escapeControls(e.ofertaPaquete) + "\" is not a package name");
             return;
         }
         abrir(e.ofertaPaquete.empty() ? std::string() : std::string(kTiendaAndroid) + e.ofertaPaquete, "the offer");
@@ -245,7 +245,7 @@ void abrirOferta() {
     }
     if (!e.ofertaAppId.empty() && !soloCifras(e.ofertaAppId)) {
         engine::logOnce("enlaces oferta " + e.ofertaAppId,
-                        "links: oferta_app_id \"" + e.ofertaAppId + "\" is not a number");
+                        "links: oferta_app_id \"" + engine::escapeControls(e.ofertaAppId) + "\" is not a number");
         return;
     }
     abrir(e.ofertaAppId.empty() ? std::string() : std::string(kTiendaApple) + e.ofertaAppId, "the offer");
@@ -256,7 +256,7 @@ void abrirValorar() {
     const Enlaces e = cargarEnlaces();
     if (!e.juegoAppId.empty() && !soloCifras(e.juegoAppId)) {
         engine::logOnce("enlaces juego " + e.juegoAppId,
-                        "links: juego_app_id \"" + e.juegoAppId + "\" is not a number");
+                        "links: juego_app_id \"" + engine::escapeControls(e.juegoAppId) + "\" is not a number");
         return;
     }
     abrir(e.juegoAppId.empty() ? std::string()
@@ -532,7 +532,7 @@ Enlaces leerEnlaces(std::string_view texto) {
                                          [&](const Ajuste& a) { return a.clave == clave; });
         if (ajuste == std::end(kAjustes)) {
             engine::logOnce("enlaces clave " + std::string(clave),
-                            donde + ": unknown key \"" + std::string(clave) + "\"; skipped");
+                            donde + ": unknown key \"" + engine::escapeControls(clave) + "\"; skipped");
             continue;
         }
         e.*(ajuste->valor) = std::string(valor);

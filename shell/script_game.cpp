@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/scenes.h"
+#include "shell/frontend.h"
 #include "shell/game.h"
 #include "shell/hud.h"
 #include "shell/state.h"
@@ -79,6 +80,9 @@ engine::ScriptFailure JuegoScript::give(const std::string& item) {
 
 engine::ScriptFailure JuegoScript::enter(const std::string& scene, engine::ScriptRunner& runner) {
     if (!runner.engine().scenes().hasScene(scene)) return "enter: unknown scene \"" + scene + "\"";
+    // Shown as a scene, the letter would stay with a close button that closes nothing.
+    if (scene == kPopupCarta)
+        return "enter: " + scene + " is a pop-up shown over a screen, not a scene to enter";
     limpiarEfectos();
     cerrarinventario();
     return ScriptGame::enter(scene, runner);

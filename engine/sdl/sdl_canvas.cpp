@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "engine/assets.h"
 #include "engine/display.h"
 #include "engine/log.h"
+#include "engine/picture_header.h"
 
 namespace engine {
 
@@ -77,12 +79,41 @@ std::string exactFontFile(const std::string& family) {
     return file;
 }
 
-// Decodes a picture into ARGB8888, the layout SDL's fast blitters are made for.
-SDL_Surface* loadArgb(const std::string& file) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) return nullptr;
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+// The most pixels a picture file is decoded at: the largest texture's square
+// (64 MiB at four bytes a pixel, and as much again for its copy in the
+// blitters' layout). No picture is kept larger, so a file past it would hold
+// far more memory, for far longer, than anything it can show.
+constexpr std::int64_t kLargestDecode = std::int64_t{kLargestTexture} * kLargestTexture;
+
+// Decodes a PNG or JPEG picture into ARGB8888, the layout SDL's fast blitters
+// are made for. Its size is read from its header first, and a picture past
+// kLargestDecode is refused before any pixel is decoded. Null, with the
+// reason logged once, for a picture refused or undecodable.
+SDL_Surface* loadArgb(std::string_view path) {
+    const std::string file = assetPath(path);
+    const PictureHeader head = readPictureHeader(file);
+    if (!head.problem.empty()) {
+        logOnce("picture-bad:" + std::string(path),
+                "graphics: cannot decode picture " + std::string(path) + ": " + head.problem + " (drawn as a placeholder)");
+        return nullptr;
+    }
+    if (std::int64_t{head.w} * head.h > kLargestDecode) {
+        logOnce("picture-refused:" + std::string(path),
+                "graphics: picture " + std::string(path) + " is " + std::to_string(head.w) + "x" +
+                    std::to_string(head.h) + ", more pixels than the " + std::to_string(kLargestTexture) + "x" +
+                    std::to_string(kLargestTexture) + " a picture is decoded at; not decoded, drawn as a placeholder");
+        return nullptr;
+    }
+    SDL_Surface* raw = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+        raw = head.format == PictureFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+        SDL_RWclose(rw);
+    }
+    SDL_Surface* conv = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (!conv)
+        logOnce("picture-bad:" + std::string(path), "graphics: cannot decode picture " + std::string(path) + ": " +
+                                                        IMG_GetError() + " (drawn as a placeholder)");
+    if (raw) SDL_FreeSurface(raw);
     return conv;
 }
 
@@ -310,16 +341,15 @@ SdlCanvas::Picture& SdlCanvas::picture(std::string_view path, Size display) {
     if (lb_.scale >= 1.6f) {
         const std::string hi = highResName(path);
         if (assetExists(hi)) {
-            s = loadArgb(assetPath(hi));
+            s = loadArgb(hi);
             pic.highRes = s != nullptr;
         }
     }
+    bool refused = false;  // logged as such by loadArgb or fitForUse
     if (!s && assetExists(path)) {
-        s = loadArgb(assetPath(path));
-        if (!s) logOnce("picture-bad:" + std::string(path),
-                        "graphics: cannot decode picture " + std::string(path) + ": " + IMG_GetError());
+        s = loadArgb(path);
+        refused = s == nullptr;
     }
-    bool refused = false;  // logged as such by fitForUse
     if (s) {
         const int loadedW = s->w, loadedH = s->h;
         SDL_Surface* fitted = fitForUse(s, path, display);  // frees `s` when it makes another or refuses

@@ -1,14 +1,20 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -757,6 +763,201 @@ TEST_F(RenderTest, PicturesFarLargerThanTheirUseAreScaledDownOnceAtLoad) {
         } else {
             EXPECT_EQ(linesMentioning(file), 0);
         }
+    }
+}
+
+// ---------------------------------------------------------------- pictures too large to decode
+
+void putBigEndian(std::string& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(v >> shift));
+}
+
+void pngChunk(std::string& out, const char* type, const std::string& data) {
+    putBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::string body = type + data;
+    out += body;
+    putBigEndian(out, static_cast<std::uint32_t>(
+                          crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+std::string pngHeader(std::uint32_t w, std::uint32_t h, int depth, int colour) {
+    std::string ihdr;
+    putBigEndian(ihdr, w);
+    putBigEndian(ihdr, h);
+    for (const int b : {depth, colour, 0, 0, 0}) ihdr.push_back(static_cast<char>(b));
+    std::string png = "\x89PNG\r\n\x1a\n";
+    pngChunk(png, "IHDR", ihdr);
+    return png;
+}
+
+// A whole PNG of w x h black one-bit grey pixels, packed a row at a time, so
+// that a picture of any size costs the test little memory and time.
+bool writeBlackPng(const fs::path& file, std::uint32_t w, std::uint32_t h) {
+    std::string png = pngHeader(w, h, 1, 0);
+    const std::string row(1 + (w + 7) / 8, '\0');  // filter byte, then the bits
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
+    std::string packed;
+    std::vector<unsigned char> buf(1 << 16);
+    for (std::uint32_t y = 0; y <= h; ++y) {
+        const bool last = y == h;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        z.avail_in = last ? 0 : static_cast<uInt>(row.size());
+        do {
+            z.next_out = buf.data();
+            z.avail_out = static_cast<uInt>(buf.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(reinterpret_cast<const char*>(buf.data()), buf.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    pngChunk(png, "IDAT", packed);
+    pngChunk(png, "IEND", "");
+    std::ofstream(file, std::ios::binary) << png;
+    return fs::file_size(file) == png.size();
+}
+
+// The process's address space now, in bytes (0 when it cannot be read).
+std::uint64_t addressSpace() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+// Draws `file` at `use` once, centred, in a child process whose address
+// space may grow by at most `room` bytes, and returns its log lines, then
+// a line "centre r g b" with the output's pixel at the picture's centre, or
+// why the child failed.
+std::vector<std::string> drawnWithin(const std::string& file, Size use, std::uint64_t room) {
+    int fds[2];
+    if (pipe(fds) != 0) return {"no pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const int out = fds[1];
+        auto say = [out](std::string_view line) {
+            const std::string l = std::string(line) + "\n";
+            if (write(out, l.data(), l.size()) < 0) _exit(3);
+        };
+        const std::uint64_t now = addressSpace();
+        const rlimit limit{now + room, now + room};
+        if (now == 0 || setrlimit(RLIMIT_AS, &limit) != 0) {
+            say("cannot limit the address space");
+            _exit(2);
+        }
+        setLogSink(say);
+        {
+            HeadlessBackend hb;
+            auto root = std::make_shared<Group>();
+            Image* img = root->addImage(file, use.w, use.h);
+            img->x = 240;
+            img->y = 160;
+            hb.render(*root, false);
+            const Color c = at(hb, {240, 160});
+            say("centre " + std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b));
+        }
+        setLogSink({});
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) lines.push_back("the child failed: status " + std::to_string(status));
+    return lines;
+}
+
+struct TooLargeCase {
+    const char* file;
+    std::function<bool(const fs::path&)> write;
+    Size use;
+    const char* logged;  // what its one log line holds
+    bool drawn;          // the picture (black) rather than a placeholder
+};
+
+// A picture is refused from the size its header gives, before any of its
+// pixels is decoded: within 200 MB of memory, the whole 20000x20000 picture
+// and a few bytes that only claim that size are each one log line and a
+// placeholder, while a picture within the limit is still scaled down.
+TEST_F(RenderTest, APictureTooLargeToDecodeIsRefusedFromItsHeaderWithinTwoHundredMegabytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+    TempDir dir;
+    ASSERT_FALSE(dir.path.empty());
+    auto bytes = [](std::string text) {
+        return [text](const fs::path& f) {
+            std::ofstream(f, std::ios::binary) << text;
+            return fs::file_size(f) == text.size();
+        };
+    };
+    std::string sixty = pngHeader(20000, 20000, 8, 2);
+    putBigEndian(sixty, 1000);
+    sixty += "IDAT";
+    sixty.resize(60, '\x78');
+    const std::string sof{"\xff\xd8\xff\xc0\x00\x11\x08\x4e\x20\x4e\x20\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 21};
+    const std::vector<TooLargeCase> cases = {
+        {"whole_20000x20000.png", [](const fs::path& f) { return writeBlackPng(f, 20000, 20000); }, {568, 384},
+         "is 20000x20000, more pixels than the 4096x4096 a picture is decoded at", false},
+        {"sixty_bytes_claiming_20000x20000.png", bytes(sixty), {568, 384}, "is 20000x20000, more pixels than", false},
+        {"a_frame_header_claiming_20000x20000.jpg", bytes(sof), {568, 384}, "is 20000x20000, more pixels than", false},
+        {"within_the_limit_2500x2500.png", [](const fs::path& f) { return writeBlackPng(f, 2500, 2500); }, {58, 58},
+         "scaled down to 116x116", true},
+    };
+    constexpr std::uint64_t kRoom = 200ull << 20;
+    for (const TooLargeCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(c.write(dir.path / c.file));
+        const std::vector<std::string> got = drawnWithin((dir.path / c.file).string(), c.use, kRoom);
+        std::string all;
+        for (const std::string& l : got) all += l + "\n";
+        ASSERT_EQ(got.size(), 2u) << all;
+        EXPECT_NE(got[0].find(c.file), std::string::npos) << all;
+        EXPECT_NE(got[0].find(c.logged), std::string::npos) << all;
+        EXPECT_EQ(got[1] == "centre 0 0 0", c.drawn) << all;
+    }
+}
+
+// Bytes that are no picture, or a picture that breaks off, are logged once
+// with the reason, and drawn as a placeholder, also when loaded again.
+TEST_F(RenderTest, AnUndecodablePictureIsLoggedOnceWithItsReason) {
+    TempDir dir;
+    ASSERT_FALSE(dir.path.empty());
+    setAssetRoot(dir.path.string());
+    std::string cut = pngHeader(64, 64, 8, 2);
+    putBigEndian(cut, 100);
+    cut += "IDAT";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"text.png", "not a picture at all"},
+        {"cut.png", cut},
+        {"cut.jpg", std::string("\xff\xd8\xff\xc0\x00\x11\x08\x00\x40\x00\x40\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 21)},
+    };
+    for (const auto& [file, content] : cases) {
+        SCOPED_TRACE(file);
+        std::ofstream(dir.path / file, std::ios::binary) << content;
+        HeadlessBackend hb;
+        auto root = std::make_shared<Group>();
+        Image* img = root->addImage(file, 80, 60);
+        img->x = 240;
+        img->y = 160;
+        lines.clear();
+        for (int i = 0; i < 3; ++i) hb.render(*root, false);
+        root->clear();
+        hb.releasePictures(*root);  // let go, and loaded again below
+        img = root->addImage(file, 80, 60);
+        img->x = 240;
+        img->y = 160;
+        hb.render(*root, false);
+        ASSERT_EQ(linesMentioning(file), 1) << (lines.empty() ? "" : lines.back());
+        EXPECT_NE(lines.back().find("cannot decode picture " + file + ": "), std::string::npos) << lines.back();
+        EXPECT_FALSE(isBlack(at(hb, {240, 160})));
     }
 }
 

@@ -138,6 +138,14 @@ TEST_F(ScriptTest, MalformedLinesExitTwoNamingTheLineBeforeAnythingRuns) {
         // The bad line is found even after a check that would fail.
         {"expect scene NOWHERE\nwait 10\nTap 1 1", 3, "Tap 1 1", "unknown command \"Tap\""},
         {"tap 1 1\r\ntap 2\r\n", 2, "tap 2", "expected: tap X Y"},
+        // Lines may end in a carriage return alone, also mixed with the others.
+        {"tap 1 1\rtap 2\r", 2, "tap 2", "expected: tap X Y"},
+        {"tap 1 1\r\rtap 2", 3, "tap 2", "expected: tap X Y"},
+        {"tap 1 1\r\n\rwait 1\ntap 2", 4, "tap 2", "expected: tap X Y"},
+        // Control bytes are quoted escaped, so the message stays one plain line.
+        {"tap\x1b[2J 1 1", 1, "tap\\x1b[2J 1 1", "unknown command \"tap\\x1b[2J\""},
+        {"wait 5\x08\x08\x08", 1, "wait 5\\x08\\x08\\x08", "\"5\\x08\\x08\\x08\" is not a number"},
+        {"tap 1\t\x7f", 1, "tap 1\\x09\\x7f", "\"\\x7f\" is not a number"},
     };
     addProbe();
     for (const Case& c : cases) {
@@ -148,6 +156,10 @@ TEST_F(ScriptTest, MalformedLinesExitTwoNamingTheLineBeforeAnythingRuns) {
         const std::string want = "t.txt:" + std::to_string(c.line) + ": malformed line: " + c.source + " (";
         EXPECT_EQ(errors.str().rfind(want, 0), 0u) << errors.str();
         EXPECT_NE(errors.str().find(c.why), std::string::npos) << errors.str();
+        const std::string message = errors.str().substr(0, errors.str().size() - 1);
+        EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f;
+        })) << message;
         EXPECT_EQ(frame(), before) << "nothing may run before the whole script is read";
         EXPECT_TRUE(seen.empty());
     }
@@ -210,6 +222,21 @@ TEST_F(ScriptTest, CommentsBlankLinesAndSpacingAreIgnored) {
     EXPECT_FLOAT_EQ(began[3].x, 5);
     EXPECT_FLOAT_EQ(began[3].y, 0.5f);
     EXPECT_TRUE(errors.str().empty());
+}
+
+// A script saved on any system plays line by line.
+TEST_F(ScriptTest, LinesEndInANewlineACarriageReturnOrBoth) {
+    addProbe();
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        seen.clear();
+        const std::string script = std::string("tap 10 20") + end + "# a comment" + end + end + "tap 30 40" + end;
+        EXPECT_EQ(run(script), kScriptPassed) << errors.str();
+        const auto began = phases(Phase::Began);
+        ASSERT_EQ(began.size(), 2u);
+        EXPECT_FLOAT_EQ(began[0].x, 10);
+        EXPECT_FLOAT_EQ(began[1].x, 30);
+    }
 }
 
 TEST_F(ScriptTest, CoordinatesTakeDecimalsAndNegativesForTheMargins) {

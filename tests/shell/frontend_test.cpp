@@ -443,6 +443,10 @@ TEST_F(FrontEnd, EmptyOrUnusableSettingsOpenNothingAndAreLogged) {
         {"web = https://maker.example/ --new-window\n", "barra", "links: \"https://maker.example/ --new-window\" is not a web address"},
         {"oferta_app_id = 12/../../x\n", "oferta", "links: oferta_app_id \"12/../../x\" is not a number"},
         {"juego_app_id = 4a\n", "valorar", "links: juego_app_id \"4a\" is not a number"},
+        // Control bytes are quoted escaped, so the line stays one line of plain text.
+        {"web = https://maker.example/\x1b[2J\n", "barra", "links: \"https://maker.example/\\x1b[2J\" is not a web address"},
+        {"oferta_app_id = 12\x08\x08\n", "oferta", "links: oferta_app_id \"12\\x08\\x08\" is not a number"},
+        {"juego_app_id = 4\x7f\n", "valorar", "links: juego_app_id \"4\\x7f\" is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings ? c.settings : "(no file)");
@@ -504,17 +508,20 @@ TEST(Enlaces, SettingsTextGivesItsKeysAndSkipsTheRest) {
         "twitter=https://twitter.com/maker\n"
         "colour = blue\n"
         "just words\n"
-        "juego_app_id = 456");
+        "juego_app_id = 456\n"
+        "tw\x1b]0;owned\x07itter = x");
     engine::setLogSink(nullptr);
     EXPECT_EQ(e.web, "https://maker.example/a=b#top");
     EXPECT_EQ(e.twitter, "https://twitter.com/maker");
     EXPECT_EQ(e.juegoAppId, "456");
     EXPECT_EQ(e.facebook, "");
     EXPECT_EQ(e.ofertaAppId, "");
-    ASSERT_EQ(logged.size(), 2u);
+    ASSERT_EQ(logged.size(), 3u);
     EXPECT_NE(logged[0].find("links: enlaces.ini, line 5"), std::string::npos) << logged[0];
     EXPECT_NE(logged[0].find("colour"), std::string::npos) << logged[0];
     EXPECT_NE(logged[1].find("links: enlaces.ini, line 6"), std::string::npos) << logged[1];
+    // An unknown key's control bytes are quoted escaped.
+    EXPECT_NE(logged[2].find("line 8: unknown key \"tw\\x1b]0;owned\\x07itter\""), std::string::npos) << logged[2];
 }
 
 // ---------------------------------------------------------------- options
