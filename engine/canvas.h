@@ -34,6 +34,7 @@ struct ImageDraw {
     Size sheetSize{};              // the sheet's declared size, which `source` is measured in
     const Mask* mask = nullptr;
     bool opaque = false;           // the picture has no transparent parts
+    bool label = true;             // its placeholder shows the file name
 };
 
 struct TextStyle {

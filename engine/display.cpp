@@ -248,6 +248,7 @@ void Image::draw(Canvas& canvas, const Affine& parentWorld, float parentAlpha) c
     d.blend = blend;
     d.mask = mask_ ? &*mask_ : nullptr;
     d.opaque = opaque;
+    d.label = labelled;
     canvas.image(d);
 }
 

@@ -202,6 +202,9 @@ public:
     // The picture covers its whole box (a splash, a full-screen view): the
     // stand-in for it, while it is missing, hides what lies beneath too.
     bool opaque = false;
+    // The stand-in for it, while it is missing, shows the file name (a
+    // particle's does not: a stream of them would trail letters).
+    bool labelled = true;
     // Sets or removes the picture's mask.
     void setMask(std::optional<Mask> m) { mask_ = std::move(m); }
     Mask* mask() { return mask_ ? &*mask_ : nullptr; }

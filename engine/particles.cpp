@@ -437,6 +437,7 @@ void Particles::birth(Emitter& e, const std::string& type, double headStartMs, c
     if (!img) {
         img = std::make_shared<Image>(s.imagePath, static_cast<float>(s.imageWidth),
                                       static_cast<float>(s.imageHeight));
+        img->labelled = false;
         e.group->attach(img, -1);
     }
     img->setSize(static_cast<float>(s.imageWidth), static_cast<float>(s.imageHeight));

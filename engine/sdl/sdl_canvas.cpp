@@ -733,30 +733,116 @@ void SdlCanvas::placeholder(const ImageDraw& d) {
     const Color fill{static_cast<Uint8>(60 + (h & 0x7F)), static_cast<Uint8>(60 + ((h >> 8) & 0x7F)),
                      static_cast<Uint8>(60 + ((h >> 16) & 0x7F)), alpha};
     rect(d.local, d.world, fill, d.alpha, 0, 1, Color{230, 230, 230, 200});
-    const std::string label = std::filesystem::path(std::string(d.path)).filename().string();
-    // One line when the name fits the box, else wrapped to its width.
-    TextStyle style{kFallbackFamily, std::clamp(d.local.h / 4, 6.0f, 11.0f), 0};
-    Size s = measure(style, label);
-    if (s.w > d.local.w - 4) {
-        style.wrapWidth = std::max(0.0f, d.local.w - 4);
-        s = measure(style, label);
+    if (d.label) placeholderLabel(d);
+}
+
+namespace {
+
+// Where a placeholder's label may go: the box on screen, in content units, as
+// its centre and the half-width and half-height vectors of its sides.
+struct LabelRoom {
+    Point centre, u, v;
+};
+
+constexpr float kLabelMarginX = 2, kLabelMarginY = 1;
+
+// The box of a placeholder as the player sees it. A box standing square on
+// screen (mirrored, or turned by a right angle) counts only from the content
+// area's top-left corner: a scene's picture bleeds past it into the margins.
+LabelRoom labelRoom(const ImageDraw& d) {
+    const Affine& m = d.world;
+    const Rect& l = d.local;
+    const Point centre = m.apply({l.x + l.w / 2, l.y + l.h / 2});
+    const Point u{m.a * l.w / 2, m.b * l.w / 2}, v{m.c * l.h / 2, m.d * l.h / 2};
+    const float size = std::abs(u.x) + std::abs(u.y) + std::abs(v.x) + std::abs(v.y);
+    const bool square = (std::abs(u.y) + std::abs(v.x) <= 1e-4f * size) || (std::abs(u.x) + std::abs(v.y) <= 1e-4f * size);
+    if (!square) return {centre, u, v};
+    const float hw = std::abs(u.x) + std::abs(v.x), hh = std::abs(u.y) + std::abs(v.y);
+    const float x1 = centre.x + hw, y1 = centre.y + hh;
+    const float x0 = std::min(std::max(centre.x - hw, 0.0f), x1), y0 = std::min(std::max(centre.y - hh, 0.0f), y1);
+    return {{(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0) / 2, 0}, {0, (y1 - y0) / 2}};
+}
+
+// How far a square label reaches from its centre across the box, as fractions
+// of the box's half sides; a label whose reach is at most 1 each way fits.
+struct Reach {
+    float s, t;
+};
+
+}  // namespace
+
+void SdlCanvas::placeholderLabel(const ImageDraw& d) {
+    // The label reads left to right whatever the picture's mirror or turn: it
+    // is drawn square on screen, inside the box, at the box's corner nearest
+    // the screen's top-left. A name too long for the box is shortened with an
+    // ellipsis; a box that cannot hold three of its characters shows none.
+    const LabelRoom room = labelRoom(d);
+    const float det = room.u.x * room.v.y - room.v.x * room.u.y;
+    if (!(std::abs(det) > 1e-6f)) return;
+    // Content offsets -> fractions of the half sides: s = i11 x + i12 y, t = i21 x + i22 y.
+    const float i11 = std::abs(room.v.y / det), i12 = std::abs(room.v.x / det);
+    const float i21 = std::abs(room.u.y / det), i22 = std::abs(room.u.x / det);
+    const float boxHeight = 2 * std::hypot(room.v.x, room.v.y);
+    TextStyle style{kFallbackFamily, std::clamp(boxHeight / 4, 6.0f, 11.0f), 0};
+    const std::string name = std::filesystem::path(std::string(d.path)).filename().string();
+    if (name.empty()) return;
+    const float hh = measure(style, name).h / 2 + kLabelMarginY;
+    auto reach = [&](float textWidth) {
+        const float hw = textWidth / 2 + kLabelMarginX;
+        return Reach{i11 * hw + i12 * hh, i21 * hw + i22 * hh};
+    };
+    auto fits = [&](float textWidth) {
+        const Reach r = reach(textWidth);
+        return r.s <= 1 && r.t <= 1;
+    };
+
+    std::string label = name;
+    float width = measure(style, label).w;
+    if (!fits(width)) {
+        // The longest start of the name (whole characters) that fits with an
+        // ellipsis after it; at least two characters.
+        std::vector<std::size_t> ends;
+        for (std::size_t i = 1; i <= name.size(); ++i)
+            if (i == name.size() || (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) ends.push_back(i);
+        auto shortened = [&](std::size_t k) { return name.substr(0, ends[k - 1]) + "\xE2\x80\xA6"; };
+        std::size_t lo = 2, hi = ends.size() - 1;  // lo characters fit, hi + 1 do not
+        if (hi < lo || !fits(measure(style, shortened(lo)).w)) return;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi + 1) / 2;
+            if (fits(measure(style, shortened(mid)).w))
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        label = shortened(lo);
+        width = measure(style, label).w;
     }
+
+    // The label's centre may lie anywhere in the box shrunk by its reach; of
+    // that smaller box's corners, the one nearest the screen's top-left.
+    const Reach r = reach(width);
+    const float fs = 1 - r.s, ft = 1 - r.t;
+    Point best{};
+    bool first = true;
+    for (const float ss : {-fs, fs})
+        for (const float tt : {-ft, ft}) {
+            const Point p{room.centre.x + ss * room.u.x + tt * room.v.x, room.centre.y + ss * room.u.y + tt * room.v.y};
+            if (first || p.x + p.y < best.x + best.y) best = p;
+            first = false;
+        }
+    const float textHeight = 2 * (hh - kLabelMarginY);
     TextDraw t;
     t.text = label;
     t.style = &style;
-    // The corner of the part on screen: a scene's picture bleeds past the
-    // content area's top-left corner.
-    Point corner{d.local.x, d.local.y};
-    const Affine& w = d.world;
-    if (w.b == 0 && w.c == 0 && w.a > 0 && w.d > 0) {
-        corner.x = std::clamp(-w.tx / w.a, d.local.x, std::max(d.local.x, d.local.x + d.local.w - s.w - 2));
-        corner.y = std::clamp(-w.ty / w.d, d.local.y, std::max(d.local.y, d.local.y + d.local.h - s.h - 1));
-    }
-    t.local = {corner.x + 2, corner.y + 1, s.w, s.h};
-    t.world = d.world;
+    t.local = {best.x - width / 2, best.y - textHeight / 2, width, textHeight};
+    t.world = Affine{};
     t.alpha = d.alpha;
     t.color = Color{255, 255, 255, 255};
+    // Drawn at the output's scale, a text may come out a pixel wider than
+    // measured; the box's own edges stop it.
+    pushClip(d.local, d.world);
     text(t);
+    popClip();
 }
 
 SDL_Texture* SdlCanvas::maskedTexture(const ImageDraw& d, Picture& pic) {

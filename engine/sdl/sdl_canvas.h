@@ -117,6 +117,7 @@ private:
     void fillPixels(float x0, float y0, float x1, float y1, Color c, float alpha);
     void quad(const Point corners[4], Color c, float alpha);
     void placeholder(const ImageDraw& d);
+    void placeholderLabel(const ImageDraw& d);
     SDL_Texture* maskedTexture(const ImageDraw& d, Picture& pic);
     void freePicture(Picture& pic);
     Point toWindow(const Affine& world, Point local) const;

@@ -25,6 +25,7 @@
 #include "engine/engine.h"
 #include "engine/headless/headless.h"
 #include "engine/log.h"
+#include "engine/particles.h"
 #include "engine/sdl/sdl_canvas.h"
 
 namespace engine {
@@ -333,6 +334,162 @@ TEST_F(RenderTest, APlaceholderLabelSitsInTheTopLeftCorner) {
         EXPECT_GT(whitish(c.label), 5) << "the name in the corner";
         EXPECT_EQ(whitish(c.middle), 0) << "nothing over the middle";
     }
+}
+
+// The white pixels of a frame (a placeholder's fill and outline are never
+// that light): where its label shows, and that label's shape measured from
+// the label's own top-left pixel.
+struct LabelPixels {
+    int left = 0, top = 0;
+    std::vector<std::pair<int, int>> shape;
+};
+
+LabelPixels labelPixels(const HeadlessBackend& hb, int w, int h) {
+    std::vector<std::pair<int, int>> at;
+    LabelPixels out{w, h, {}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Color p = hb.pixel(x, y);
+            if (p.r <= 240 || p.g <= 240 || p.b <= 240) continue;
+            at.emplace_back(x, y);
+            out.left = std::min(out.left, x);
+            out.top = std::min(out.top, y);
+        }
+    for (const auto& [x, y] : at) out.shape.emplace_back(x - out.left, y - out.top);
+    return out;
+}
+
+struct FlipCase {
+    const char* what;
+    float xScale, yScale, rotation;
+    bool square;  // still square on screen: the label keeps the same corner
+};
+
+// A mirrored or turned picture's stand-in shows its name as an unturned one
+// does: the same pixels, left to right, in the corner at the screen's
+// top-left (so the two leaves of a gate, one the other's mirror, both read).
+TEST_F(RenderTest, AMirroredOrTurnedPlaceholderReadsItsNameLikeAnUnturnedOne) {
+    const FlipCase cases[] = {
+        {"mirrored", -1, 1, 0, true},
+        {"upside down", 1, -1, 0, true},
+        {"mirrored both ways", -1, -1, 0, true},
+        {"mirrored and enlarged", -1.25f, 1.25f, 0, true},
+        {"turned half round", 1, 1, 180, true},
+        {"turned a quarter round", 1, 1, 90, true},
+        {"mirrored and turned a quarter round", -1, 1, 90, true},
+        {"turned a little", 1, 1, 10, false},
+        {"mirrored and turned a little back", -1, 1, -10, false},
+    };
+    for (const bool big : {false, true}) {
+        const int w = big ? 960 : 480, h = big ? 640 : 320;
+        HeadlessBackend hb(w, h);
+        auto drawn = [&](float xScale, float yScale, float rotation) {
+            auto root = std::make_shared<Group>();
+            Image* img = root->addImage("Graficos/e000portoni.png", 160, 160);
+            img->placeCentre(240, 160);
+            img->xScale = xScale;
+            img->yScale = yScale;
+            img->rotation = rotation;
+            hb.render(*root, false);
+            const LabelPixels l = labelPixels(hb, w, h);
+            int outside = 0;
+            for (const auto& [x, y] : l.shape) {
+                Point local;
+                const Point content = hb.letterbox().toContent({l.left + x + 0.5f, l.top + y + 0.5f});
+                if (!img->contentToLocal(content, &local) || !img->localBounds().contains(local)) ++outside;
+            }
+            EXPECT_EQ(outside, 0) << "label pixels outside the box";
+            return l;
+        };
+        const LabelPixels plain = drawn(1, 1, 0);
+        ASSERT_GT(plain.shape.size(), 20u);
+        for (const FlipCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (big ? " at 960x640" : " at 480x320"));
+            const LabelPixels l = drawn(c.xScale, c.yScale, c.rotation);
+            EXPECT_EQ(l.shape, plain.shape);
+            if (c.square) {
+                // As far from the box's top-left on screen as the unturned one's.
+                const float k = hb.letterbox().scale, grown = 80 * (std::abs(c.xScale) - 1) * k;
+                EXPECT_NEAR(l.left + grown, plain.left, 1);
+                EXPECT_NEAR(l.top + grown, plain.top, 1);
+            }
+        }
+    }
+}
+
+struct TightCase {
+    const char* what;
+    const char* path;
+    float w, h, xScale, yScale;
+    bool named;  // the box is large enough for three characters of a name
+};
+
+// A label stays inside its box: shortened where the name is too long, left
+// out where the box cannot hold three characters, never over a neighbour.
+TEST_F(RenderTest, APlaceholderLabelStaysInsideItsBox) {
+    const TightCase cases[] = {
+        {"a small menu button", "Graficos/e000facebook.png", 31, 32, 1, 1, true},
+        {"its neighbour", "Graficos/e000info.png", 30, 30, 1, 1, true},
+        {"a thin strip", "Graficos/e000barra.png", 300, 12, 1, 1, true},
+        {"a narrow column", "Graficos/a_long_name_for_a_narrow_column.png", 40, 200, 1, 1, true},
+        {"a footprint at half size", "Graficos/e000pasos.png", 46, 52, 0.5f, 0.5f, true},
+        {"a mirrored footprint at half size", "Graficos/e000pasos.png", 46, 52, -0.5f, 0.5f, true},
+        {"a gate leaf nearly shut", "Graficos/e000portoni.png", 50, 96, 0.1f, 1, false},
+        {"a tiny button", "Graficos/e000x.png", 12, 12, 1, 1, false},
+        {"a strip too low for a line", "Graficos/e000linea.png", 200, 6, 1, 1, false},
+    };
+    for (const bool big : {false, true}) {
+        const int w = big ? 960 : 480, h = big ? 640 : 320;
+        HeadlessBackend hb(w, h);
+        const float k = hb.letterbox().scale;
+        for (const TightCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (big ? " at 960x640" : " at 480x320"));
+            auto root = std::make_shared<Group>();
+            // The box's top-left on screen at (200, 100).
+            const float bw = c.w * std::abs(c.xScale), bh = c.h * std::abs(c.yScale);
+            Image* img = root->addImage(c.path, c.w, c.h);
+            img->placeCentre(200 + bw / 2, 100 + bh / 2);
+            img->xScale = c.xScale;
+            img->yScale = c.yScale;
+            hb.render(*root, false);
+            // The box in output pixels, and the outline's pixel either side of its edge.
+            const int x0 = static_cast<int>(std::lround(200 * k)) - 1, x1 = static_cast<int>(std::lround((200 + bw) * k)) + 1;
+            const int y0 = static_cast<int>(std::lround(100 * k)) - 1, y1 = static_cast<int>(std::lround((100 + bh) * k)) + 1;
+            int outside = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if ((x < x0 || x >= x1 || y < y0 || y >= y1) && !isBlack(hb.pixel(x, y))) ++outside;
+            EXPECT_EQ(outside, 0) << "pixels drawn outside the box";
+            const LabelPixels label = labelPixels(hb, w, h);
+            EXPECT_EQ(!label.shape.empty(), c.named);
+            // A name is shortened, not cut off by the box's edges.
+            const int left = static_cast<int>(std::lround((200 + 2) * k)), right = static_cast<int>(std::lround((200 + bw - 2) * k));
+            const auto atEdge = std::count_if(label.shape.begin(), label.shape.end(), [&](const auto& p) {
+                return label.left + p.first < left || label.left + p.first >= right;
+            });
+            EXPECT_EQ(atEdge, 0) << "letters cut off at the box's edges";
+        }
+    }
+}
+
+// Rain and leaves of a missing picture fall as plain boxes, not as streams of letters.
+TEST_F(RenderTest, AParticleOfAMissingPictureShowsNoLabel) {
+    Clock clock;
+    Listeners<> listeners;
+    Particles fx{clock, listeners};
+    fx.createEmitter("e", 240, 160, 0, false, false);
+    fx.defineType("leaf", ParticleType{.imagePath = "Graficos/e000hoja.png", .imageWidth = 160, .imageHeight = 120,
+                                       .lifeTime = 100000});
+    fx.attach("e", "leaf", 30, 100000, 0);
+    fx.startEmitter("e");
+    fx.update(kFrameMs);
+    Group* leaves = fx.emitterGroup("e");
+    ASSERT_NE(leaves, nullptr);
+    ASSERT_GT(leaves->numChildren(), 0);
+    HeadlessBackend hb;
+    hb.render(*leaves, false);
+    EXPECT_GT(litPixels(hb, Rect{180, 120, 120, 80}), 0) << "the leaf's box";
+    EXPECT_TRUE(labelPixels(hb, 480, 320).shape.empty());
 }
 
 TEST_F(RenderTest, TextsDrawSomePixelsInTheirBox) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/headless/headless.h"
 #include "engine/sdl/window.h"
 
 namespace engine {
@@ -324,6 +325,54 @@ TEST(WindowBackend, ClosingTheWindowIsTheExit) {
     w.pump();
     EXPECT_EQ(w.events, std::vector<SystemEvent>{SystemEvent::Exit});
     EXPECT_TRUE(w.engine().exitRequested()) << "the run loop ends after the exit event";
+}
+
+// ---------------------------------------------------------------- placeholders
+
+// The window draws the stand-ins of missing pictures as a frame saved headless
+// shows them, labels included: a gate's two leaves, one mirrored over the
+// other, a small menu button, a box too small for a name, a slightly turned note.
+TEST(WindowBackend, PlaceholdersAndTheirLabelsLookAsInAHeadlessFrame) {
+    OPEN_WINDOW(w, 960, 640);
+    auto placeholders = [](Group& g) {
+        Image* left = g.addImage("Graficos/e000portoni.png", 51, 95);
+        left->placeCentre(222.75f, 90.25f);
+        Image* right = g.addImage("Graficos/e000portoni.png", 51, 95);
+        right->placeCentre(257.5f, 90.25f);
+        right->xScale = -1;
+        g.addImage("Graficos/e000facebook.png", 31, 32)->placeCentre(23.12f, 240.12f);
+        g.addImage("Graficos/e000x.png", 10, 10)->placeCentre(60, 240);
+        Image* note = g.addImage("Graficos/e000papiro.png", 180, 50);
+        note->placeCentre(320, 200);
+        note->rotation = -2;
+    };
+    placeholders(w.engine().stage());
+    HeadlessBackend hb(960, 640);
+    auto stage = std::make_shared<Group>();
+    placeholders(*stage);
+    hb.render(*stage, false);
+
+    const fs::path shot = fs::temp_directory_path() / ("window-test-placeholders-" + std::to_string(::getpid()) + ".png");
+    w.engine().render();
+    ASSERT_TRUE(w.backend().saveFrame(shot.string()));
+    SDL_Surface* raw = IMG_Load(shot.string().c_str());
+    std::error_code ec;
+    fs::remove(shot, ec);
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(s, nullptr);
+    int differ = 0, white = 0;
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 960; ++x) {
+            const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            const Color q = hb.pixel(x, y);
+            if (p[0] != q.r || p[1] != q.g || p[2] != q.b) ++differ;
+            if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+        }
+    SDL_FreeSurface(s);
+    EXPECT_GT(white, 100) << "the labels show";
+    EXPECT_EQ(differ, 0) << "pixels unlike the headless frame's";
 }
 
 }  // namespace
