@@ -363,6 +363,8 @@ public:
     // Starts or stops an emitter the scene set up.
     void startEmitter(std::string_view name);
     void stopEmitter(std::string_view name);
+    // Sets a burst off again from its start, also while the last one runs.
+    void restartEmitter(std::string_view name);
 
     // Clue touch (kit_clues.cpp): the object notes its clue as soon as a finger
     // touches it (any phase, so also a touch that is then cancelled), and shows
