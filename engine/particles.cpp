@@ -281,6 +281,13 @@ void Particles::startEmitter(std::string_view name) {
     e->restart();
 }
 
+void Particles::restartEmitter(std::string_view name) {
+    Emitter* e = find(name, "restart emitter");
+    if (!e) return;
+    e->state = Emitter::State::Running;
+    e->restart();
+}
+
 void Particles::stopEmitter(std::string_view name) {
     if (Emitter* e = find(name, "stop emitter")) e->state = Emitter::State::Idle;
 }

@@ -134,6 +134,9 @@ public:
     void setEmitterScale(std::string_view name, double factor);
     // Begins emission (delays count from now); no change while it runs.
     void startEmitter(std::string_view name);
+    // Begins emission afresh, also while it runs: every attachment starts over
+    // from now, so a burst that is set off again plays whole once more.
+    void restartEmitter(std::string_view name);
     // Ends emission; live particles finish their lives.
     void stopEmitter(std::string_view name);
     // Advances everything on every frame from now on; a second call changes nothing.

@@ -71,6 +71,7 @@ bool SceneManager::gotoScene(const std::string& name, const std::string& effectI
         logLine("scene: unknown scene \"" + name + "\"; staying on \"" + currentName_ + "\"");
         return false;
     }
+    if (refusesTouchChange()) return false;
     if (building_ > 0) {
         // A scene that leaves while it is being built: go on once it is built.
         pendingName_ = name;
@@ -116,6 +117,10 @@ bool SceneManager::gotoScene(const std::string& name, const std::string& effectI
     transition_ = Transition{true, effect, engine_.now(), old, fresh};
     applyTransition(0);
     return true;
+}
+
+bool SceneManager::refusesTouchChange() const {
+    return transition_.active && engine_.touches().delivering();
 }
 
 void SceneManager::applyTransition(double p) {

@@ -35,8 +35,15 @@ public:
     // effect crossfades). Ends everything the old scene owns, builds the new one
     // and runs the transition; the old scene takes no touches meanwhile and is
     // disposed when it ends. A change asked for during a transition first
-    // finishes that one. An unknown scene name is logged and refused (false).
+    // finishes that one, unless a touch asks for it: see refusesTouchChange.
+    // An unknown scene name is logged and refused (false).
     bool gotoScene(const std::string& name, const std::string& effect = "crossfade");
+    // True while a touch may not change scene: a transition runs and a touch
+    // is being delivered. The incoming scene takes touches from its first
+    // frame, so a double tap would otherwise go through a second way out that
+    // happens to lie under the first; such a change is refused (false).
+    // Changes asked for from timers, tween ends or frame callbacks go ahead.
+    bool refusesTouchChange() const;
 
     // Shows a pop-up scene above the current one (replacing an open pop-up).
     bool showOverlay(const std::string& name);

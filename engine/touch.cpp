@@ -77,6 +77,7 @@ bool TouchDispatcher::dispatch(Phase phase, int id, float x, float y) {
     const bool lastPhase = phase == Phase::Ended || phase == Phase::Cancelled;
 
     bool handled = false;
+    ++delivering_;
     auto focused = f.focus.lock();
     if (focused && !focused->disposed()) {
         handled = focused->deliverTouch(e);
@@ -94,6 +95,7 @@ bool TouchDispatcher::dispatch(Phase phase, int id, float x, float y) {
             }
         }
     }
+    --delivering_;
     if (lastPhase) fingers_.erase(id);
     return handled;
 }

@@ -27,6 +27,8 @@ public:
     void releaseFocusOn(const DisplayObject* obj);
     // True while the finger is down.
     bool isDown(int id) const { return fingers_.count(id) != 0; }
+    // True while a phase is being handed to its handlers.
+    bool delivering() const { return delivering_ > 0; }
     // Fingers that are down, with their last point.
     std::vector<std::pair<int, Point>> fingersDown() const;
     // The objects that would receive a touch at p, top-most first.
@@ -42,6 +44,7 @@ private:
     };
     Group& root_;
     std::map<int, Finger> fingers_;
+    int delivering_ = 0;
 };
 
 }  // namespace engine

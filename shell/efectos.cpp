@@ -433,6 +433,10 @@ void SceneBuilder::startEmitter(std::string_view name) {
     if (live() && hayMotor()) motor().particles().startEmitter(name);
 }
 
+void SceneBuilder::restartEmitter(std::string_view name) {
+    if (live() && hayMotor()) motor().particles().restartEmitter(name);
+}
+
 void SceneBuilder::stopEmitter(std::string_view name) {
     if (live() && hayMotor()) motor().particles().stopEmitter(name);
 }

@@ -363,6 +363,8 @@ void E000MENU(Group& grupo, Owner dueno) {
     entra(rotuloAyuda, {.x = 399.0f}, 900);
 
     auto empezar = [salida = p.salida, nuevo, continuar, hayPartida, escena]() {
+        // A tap while the menu is still coming in shows no HUD over it.
+        if (motor().scenes().refusesTouchChange()) return;
         reproducir(sonidos().SBoton);
         bool fue = false;
         if (hayPartida) {
@@ -500,6 +502,8 @@ void PCARTA(Group& grupo, Owner) {
 
 void reiniciarJuego(Reset cual) {
     engine::Engine& m = motor();
+    // A tap while the screen is still coming in: no reset that would stay behind on it.
+    if (m.scenes().refusesTouchChange()) return;
     reproducir(m.audio().loadSound("Audio/SItem.wav"));
     // A new game must not start under the last one's rain, waterfall or gears.
     stopAllAmbience();

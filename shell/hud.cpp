@@ -169,7 +169,8 @@ void libretaAbierta() {
 // The notes button, fully raised: one opening of the notebook at a time.
 void abrirLibreta() {
     Hud& h = hud();
-    if (h.abriendoLibreta) return;
+    // Its end leaves the scene: not while the scene is still coming in.
+    if (h.abriendoLibreta || motor().scenes().refusesTouchChange()) return;
     h.abriendoLibreta = true;
     reproducir(sonidos().slibreta);
     partesHud()->libreta->setListener([](const engine::SpriteEvent& e) {
@@ -182,6 +183,7 @@ void abrirLibreta() {
 // hidden with the HUD, and a notebook about to open does not open.
 void irAlMenu() {
     engine::Engine& e = motor();
+    if (e.scenes().refusesTouchChange()) return;  // a tap while the scene is still coming in
     e.scenes().hideOverlay();
     limpiarEfectos();
     if (hud().abriendoLibreta) {

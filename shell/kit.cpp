@@ -347,6 +347,9 @@ void SceneBuilder::leave(const std::string& target, const Leave& steps) { doLeav
 void SceneBuilder::doLeave(const std::string& target, const Leave& steps, bool backButton) {
     if (!mayLeave()) return;
     engine::Engine& e = motor();
+    // A touch while the scene is still coming in takes no second way out; the
+    // scene stays as it is, with nothing of the sequence run.
+    if (e.scenes().refusesTouchChange()) return;
     if (!e.scenes().hasScene(target)) {
         engine::logOnce("kit:salida:" + name_ + ">" + target,
                         "kit: " + name_ + " leads to the unknown scene \"" + target + "\"; staying");

@@ -281,7 +281,9 @@ public:
     void touchable(engine::DisplayObject* obj);
 
     // The leave sequence: clear the effects, the joined steps, close the bar,
-    // change scene. Once per scene; nothing while the scene is being left.
+    // change scene. Once per scene; nothing while the scene is being left,
+    // nor for a touch while the scene still comes in (a double tap takes one
+    // way out); what the scene schedules leaves at any time.
     void leave(const std::string& target, const Leave& steps = {});
     // An exit on an object, or on a new zone.
     void exit(engine::DisplayObject* obj, Target target, Leave steps = {}, Message* closed = nullptr);
@@ -363,6 +365,8 @@ public:
     // Starts or stops an emitter the scene set up.
     void startEmitter(std::string_view name);
     void stopEmitter(std::string_view name);
+    // Sets a burst off again from its start, also while the last one runs.
+    void restartEmitter(std::string_view name);
 
     // Clue touch (kit_clues.cpp): the object notes its clue as soon as a finger
     // touches it (any phase, so also a touch that is then cancelled), and shows

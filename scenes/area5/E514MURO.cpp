@@ -50,7 +50,7 @@ void E514MURO(SceneBuilder& s) {
                       }
                       s.play("Audio/Sfosforo.wav");
                       s.play("Audio/Explosion.wav");
-                      s.startEmitter("EEXPLOSION");
+                      s.restartEmitter("EEXPLOSION");  // lit again while it fades: a whole new burst
                       s.set("ppcabiertas");
                       s.fadeIn(dinamita, 200);
                       s.fadeOut(muro, 500, 500);

@@ -81,8 +81,8 @@ void paso(SceneBuilder& s, Porton& p, int k) {
     }
     r.imagen->rotation = t.giro * static_cast<float>(std::fmod(static_cast<double>(r.cuenta), 360.0));
     r.tablon->x = t.paso < 0 ? std::max(t.parada, r.tablon->x - 1) : std::min(t.parada, r.tablon->x + 1);
-    // Only gear 1's moves open the gate, and only once.
-    if (k == 0 && !s.flag("portonma") && abre(p)) abrir(s, p);
+    // Whichever plank moved last, the gate opens once, as soon as all are aside.
+    if (!s.flag("portonma") && abre(p)) abrir(s, p);
 }
 
 // A lift or a cancel lets the gear go: its sound stops, its plank slides back

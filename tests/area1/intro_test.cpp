@@ -180,7 +180,7 @@ TEST_F(Introduccion, FootprintsFadeInOneAfterAnotherAndTheGatesSwingOpen) {
 
 TEST_F(Introduccion, TheGatesLeadOnBeforeTheyHaveOpened) {
     ASSERT_TRUE(e().scenes().gotoScene("E000PORTONES", "crossfade"));
-    wait(100);
+    wait(600);  // the cross-fade is over; the gates swing from 2400 ms
     tap({230, 140});
     EXPECT_EQ(scene(), "E001ENTRADA");
 }

@@ -93,7 +93,7 @@ TEST_F(Salon, TheFirstEntryAfterTheGameSlidesTheThroneOnceAndTheOpeningLeadsOnAs
 TEST_F(Salon, LeavingDuringTheSlideDrawsTheEndStateOnReturn) {
     estado().reset(shell::Reset::Options);
     estado().set("tronor", 1);
-    arrive("E418SALON", 300);
+    arrive("E418SALON", 600);  // the cross-fade is over, the slide runs to 1000 ms
     tapAndWait(kAtras);
     EXPECT_EQ(scene(), "E411INTERIOR");
     audio().clearEvents();

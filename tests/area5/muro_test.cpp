@@ -128,10 +128,13 @@ TEST_F(Quinta, TheDynamiteGoesIntoTheHoleAndTheBlowerBlowsTheWallAway) {
     wait(700);
     // Again while it fades: both sounds, the burst and the fades once more.
     ASSERT_GT(alpha(kDinamitaImg), 0);
+    const int primera = e().particles().bornCount("EEXPLOSION");
     tap(kDinamitaEn);
     EXPECT_EQ(plays("Audio/Explosion.wav"), 2);
-    EXPECT_GT(e().particles().bornCount("EEXPLOSION"), 0);
-    wait(1100);
+    wait(1500);
+    // A whole burst after the second touch: 5 flashes, 12 and 12 fireballs,
+    // 10 sparks and 10 puffs of smoke.
+    EXPECT_EQ(e().particles().bornCount("EEXPLOSION") - primera, 5 + 12 + 12 + 10 + 10);
     EXPECT_EQ(alpha(kMuro), 0);
     EXPECT_EQ(alpha(kDinamitaImg), 0);
     EXPECT_EQ(alpha(kTrozoImg), 1);

@@ -1,7 +1,7 @@
 // The gear gate frame by frame: the frames at which the gate opens with the
-// gears taken hold of together or apart, a gear let go mid-way, a plank left
-// at a fraction, a cancelled finger, what the opened gate keeps and the
-// two-plank gate of Android devices.
+// gears taken hold of together or apart in every order, a gear let go
+// mid-way, a plank left at a fraction, a cancelled finger, what the opened
+// gate keeps and the two-plank gate of Android devices.
 
 #include <cmath>
 #include <string>
@@ -61,40 +61,54 @@ protected:
 struct Apertura {
     const char* name;
     std::vector<Toma> tomas;
-    int opens;  // the frame of the opening, counted from the first take's first step
+    int opens;             // the frame of the opening, counted from the first take's first step
+    bool android = false;  // the two-plank gate
 };
-// Gear 1's step tests the gate after its own move, seeing planks 2 and 3 as
-// the frame's steps so far left them: their steps run after gear 1's when
-// their fingers came later. Plank 1 passes 85 on its 182nd step and rests on
-// its stop from the 186th; plank 2 passes 445 on its 179th, plank 3 85 on its
-// 182nd.
+// The gate opens on the frame in which the last plank of the gate passes its
+// mark, whichever gear was taken first and however long the others waited:
+// planks 1 and 3 pass 85 on their 182nd step (and rest on their stop from the
+// 186th), plank 2 passes 445 on its 179th. A plank already on its stop stays
+// past its mark while its gear is held.
 const Apertura kAperturas[] = {
-    {"three fingers together, gear 1 first", {{1, 0}, {2, 0}, {3, 0}}, 183},
+    {"three fingers together, gear 1 first", {{1, 0}, {2, 0}, {3, 0}}, 182},
     {"three fingers together, gear 1 last", {{3, 0}, {2, 0}, {1, 0}}, 182},
-    {"gears 2 and 3 one and two frames late", {{1, 0}, {2, 1}, {3, 2}}, 185},
-    {"gear 3 three frames late: on plank 1's last step", {{1, 0}, {2, 0}, {3, 3}}, 186},
-    {"gear 3 four frames late: plank 1 rests already", {{1, 0}, {2, 0}, {3, 4}}, kNunca},
-    {"gear 1 well ahead of the others", {{1, 0}, {2, 10}, {3, 10}}, kNunca},
+    {"gears 2 and 3 one and two frames late", {{1, 0}, {2, 1}, {3, 2}}, 184},
+    {"gear 3 four frames late: plank 1 rests already", {{1, 0}, {2, 0}, {3, 4}}, 186},
+    {"1-2-3, two thirds of a second apart", {{1, 0}, {2, 20}, {3, 40}}, 222},
+    {"1-2-3, two seconds apart", {{1, 0}, {2, 60}, {3, 120}}, 302},
+    {"2-1-3, two thirds of a second apart", {{2, 0}, {1, 20}, {3, 40}}, 222},
+    {"3-1-2, two thirds of a second apart", {{3, 0}, {1, 20}, {2, 40}}, 219},
+    {"1-3-2, a second apart", {{1, 0}, {3, 30}, {2, 60}}, 239},
+    {"3-2-1, two thirds of a second apart", {{3, 0}, {2, 20}, {1, 40}}, 222},
+    {"2-3-1, a third of a second apart", {{2, 0}, {3, 10}, {1, 20}}, 202},
     {"gears 1 and 2 only", {{1, 0}, {2, 0}}, kNunca},
     {"gear 1 alone", {{1, 0}}, kNunca},
+    {"Android, two fingers together", {{1, 0}, {2, 0}}, 182, true},
+    {"Android, 1-2 more than a second apart", {{1, 0}, {2, 40}}, 219, true},
+    {"Android, 2-1 a second apart", {{2, 0}, {1, 30}}, 212, true},
+    {"Android, gear 1 alone", {{1, 0}}, kNunca, true},
 };
 
-TEST_F(Porton, TheGateOpensOnTheFrameGearOnesStepSeesEveryPlankPastItsMark) {
+TEST_F(Porton, TheGateOpensAsTheLastPlankPassesItsMarkWhateverTheOrderOfTheGears) {
     for (const Apertura& a : kAperturas) {
         SCOPED_TRACE(a.name);
+        e().system().setPlatformName(a.android ? "Android" : "Linux");
         fresh({}, "E604PORTON");
         EXPECT_EQ(flag("E604PORTONV"), 1);
         EXPECT_EQ(x(1), 266);
         EXPECT_EQ(x(2), 267);
         EXPECT_EQ(x(3), 266);
-        EXPECT_EQ(holdFor(a.tomas, 260), a.opens);
+        EXPECT_EQ(holdFor(a.tomas, 400), a.opens);
         EXPECT_EQ(plays("Audio/SItem.wav"), a.opens == kNunca ? 0 : 1);
         EXPECT_EQ(plays(kMecanismo), static_cast<int>(a.tomas.size()));
         // Held on, every plank rests on its stop.
         EXPECT_EQ(x(1), 80);
         if (a.tomas.size() > 1) { EXPECT_EQ(x(2), 450); }
         if (a.tomas.size() > 2) { EXPECT_EQ(x(3), 80); }
-        for (int k = 1; k <= 3; ++k) EXPECT_EQ(tablon(k)->alpha, a.opens == kNunca ? 1 : 0);
+        const int tablones = a.android ? 2 : 3;
+        for (int k = 1; k <= tablones; ++k) EXPECT_EQ(tablon(k)->alpha, a.opens == kNunca ? 1 : 0);
+        for (const Toma& t : a.tomas) let(t.gear);
+        frames(1);
     }
 }
 

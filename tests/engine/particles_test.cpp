@@ -207,6 +207,32 @@ TEST_F(ParticlesTest, StartingARunningEmitterChangesNothing) {
     EXPECT_EQ(fx.bornCount("e"), 1);
 }
 
+TEST_F(ParticlesTest, RestartingSetsTheWholeBurstOffAgainAlsoWhileItRuns) {
+    struct Case {
+        const char* name;
+        int at;      // frames after the start
+        int before;  // born by then: 3 from 500 to 800 ms
+    };
+    const Case cases[] = {
+        {"before its delay has run out", 6, 0},
+        {"half way through the burst", 18, 1},
+        {"once it has fallen silent", 40, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        oneEmitter(10, 300, 500, false);
+        frames(c.at);
+        ASSERT_EQ(fx.bornCount("e"), c.before);
+        fx.restartEmitter("e");
+        frames(15);  // the delay counts again from the restart
+        EXPECT_EQ(fx.bornCount("e"), c.before);
+        frames(9);
+        EXPECT_EQ(fx.bornCount("e"), c.before + 3);
+        frames(60);
+        EXPECT_EQ(fx.bornCount("e"), c.before + 3);
+    }
+}
+
 TEST_F(ParticlesTest, AttachingToARunningEmitterBringsNoBacklog) {
     oneEmitter(1, 99999, 0, true);
     frames(60);

@@ -237,6 +237,66 @@ TEST(Scenes, AChangeDuringATransitionFinishesItFirst) {
     EXPECT_EQ(w.probes["c"].group->parent()->numChildren(), 1);  // only c is left among the scenes
 }
 
+// Scene b comes in over a; a door on b asks for c. While the transition runs
+// a touch on the door (which still reaches it) changes no scene, but b's own
+// timers and tween ends do.
+struct SecondChangeCase {
+    const char* name;
+    const char* by;  // "touch", "timer" or "tween": what asks for c
+    int frame;       // the frame of b's transition at which it asks (15 frames in all)
+    bool changes;
+};
+
+TEST(Scenes, ATouchStartsNoSecondChangeWhileATransitionRuns) {
+    const std::vector<SecondChangeCase> cases = {
+        {"a touch in the transition's first frame", "touch", 1, false},
+        {"a touch in its last frame", "touch", 14, false},
+        {"a touch once it is over", "touch", 16, true},
+        {"a timer of the incoming scene", "timer", 3, true},
+        {"a tween end of the incoming scene", "tween", 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        const std::string by = c.by;
+        bool asked = false, granted = false;
+        auto ask = [&] {
+            asked = true;
+            granted = w.scenes().gotoScene("c", "crossfade");
+        };
+        w.extra["b"] = [&](Group& g, Owner o) {
+            RectShape* door = g.addRect(100, 100);
+            door->placeTopLeft(100, 100);
+            door->setTouchHandler([&](const TouchEvent& e) {
+                if (e.phase == Phase::Ended && by == "touch") ask();
+                return true;
+            });
+            const double at = c.frame * kFrameMs - kFrameMs / 2;
+            if (by == "timer") w.engine.timers().after(at, ask, 1, o);
+            if (by == "tween") w.engine.tweens().to(door, TweenTo{.x = 120}, {.time = at, .onComplete = ask, .owner = o});
+        };
+        w.scenes().gotoScene("a");
+        w.step();
+        w.scenes().gotoScene("b", "crossfade");
+        if (by == "touch") {
+            w.step(c.frame);
+            w.engine.touch(Phase::Began, 1, 150, 150);
+            w.engine.touch(Phase::Ended, 1, 150, 150);
+            w.step();
+        } else {
+            w.step(c.frame + 1);
+        }
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(granted, c.changes);
+        EXPECT_EQ(w.scenes().currentName(), c.changes ? "c" : "b");
+        EXPECT_EQ(w.probes["c"].builds, c.changes ? 1 : 0);
+        w.step(40);
+        EXPECT_FALSE(w.scenes().transitioning());
+        EXPECT_EQ(w.probes["b"].keep->disposed(), c.changes);
+        if (!c.changes) { EXPECT_TRUE(atRest(w.probes["b"].group)); }
+    }
+}
+
 TEST(Scenes, ASceneCanBeEnteredAgainFromItself) {
     World w;
     w.scenes().gotoScene("a");

@@ -166,6 +166,28 @@ TEST_F(Epilogo, AfterTheRestartTheMenuOffersANewGameInTheKeptLanguage) {
     EXPECT_EQ(estado().text("idioma"), "it");
 }
 
+TEST_F(Epilogo, ARestartTappedWhileTheEpilogueFadesInWipesNothingUntilItIsIn) {
+    fresh("E705FINAL");
+    estado().set("portonma", 1);
+    enter("E704PASAJED");
+    tap({414, 139});
+    wait(600);
+    tap({240, 230});
+    ASSERT_EQ(scene(), "EEPILOGO");
+    audio().clearEvents();
+    wait(100);
+    ASSERT_TRUE(e().scenes().transitioning());
+    ASSERT_GT(text("reiniciar")->alpha, 0);
+    tap(kReiniciar);
+    EXPECT_EQ(scene(), "EEPILOGO");
+    EXPECT_EQ(flag("portonma"), 1);
+    EXPECT_EQ(plays("Audio/SItem.wav"), 0);
+    wait(600);
+    tap(kReiniciar);
+    EXPECT_EQ(scene(), "E000MENU");
+    EXPECT_EQ(flag("portonma"), 0);
+}
+
 TEST_F(Epilogo, ASuspendDuringTheEpilogueKeepsTheLastRoomAndAContinueReturnsThere) {
     fresh("E705FINAL");
     alEpilogo();

@@ -331,6 +331,22 @@ TEST_F(FrontEnd, ContinueShowsTheHudAndNewGameLeavesItHidden) {
     }
 }
 
+TEST_F(FrontEnd, AContinueTappedWhileTheMenuFadesInShowsNoHudOverIt) {
+    start();
+    estado().set("escena", "E305CHIMENEA");
+    ASSERT_TRUE(e().scenes().gotoScene(std::string(kEscenaMenu), "crossfade"));
+    wait(400);  // the continue button slides in from 300 ms
+    audio().clearEvents();
+    EXPECT_TRUE(tap("continuar"));
+    EXPECT_EQ(e().scenes().currentName(), kEscenaMenu);
+    EXPECT_FALSE(hudShown());
+    EXPECT_EQ(plays("Audio/SBoton.wav"), 0);
+    wait(1300);
+    EXPECT_TRUE(tap("continuar"));
+    EXPECT_EQ(e().scenes().currentName(), "E305CHIMENEA");
+    EXPECT_TRUE(hudShown());
+}
+
 TEST_F(FrontEnd, MenuButtonsPlayTheirSoundFadeAndGrowAndLeadOn) {
     struct Case {
         const char* button;
