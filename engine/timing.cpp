@@ -21,16 +21,7 @@ struct Tweens::Tween {
 };
 
 namespace {
-void readStart(const DisplayObject& o, const TweenTo& to, TweenTo& from) {
-    if (to.x) from.x = o.x;
-    if (to.y) from.y = o.y;
-    if (to.alpha) from.alpha = o.alpha;
-    if (to.xScale) from.xScale = o.xScale;
-    if (to.yScale) from.yScale = o.yScale;
-    if (to.rotation) from.rotation = o.rotation;
-    if (to.width) from.width = o.width();
-    if (to.height) from.height = o.height();
-}
+void readStart(const DisplayObject& o, const TweenTo& to, TweenTo& from) { from = valuesOf(o, to); }
 
 float lerp(float a, float b, double p) {
     if (p >= 1) return b;  // exact target on the last step
@@ -51,6 +42,21 @@ void write(DisplayObject& o, const TweenTo& from, const TweenTo& to, double p) {
     }
 }
 }  // namespace
+
+TweenTo valuesOf(const DisplayObject& o, const TweenTo& which) {
+    TweenTo v;
+    if (which.x) v.x = o.x;
+    if (which.y) v.y = o.y;
+    if (which.alpha) v.alpha = o.alpha;
+    if (which.xScale) v.xScale = o.xScale;
+    if (which.yScale) v.yScale = o.yScale;
+    if (which.rotation) v.rotation = o.rotation;
+    if (which.width) v.width = o.width();
+    if (which.height) v.height = o.height();
+    return v;
+}
+
+void setValues(DisplayObject& o, const TweenTo& v) { write(o, v, v, 1.0); }
 
 Tweens::Tweens(const Clock& clock) : clock_(clock) {}
 Tweens::~Tweens() = default;

@@ -39,6 +39,11 @@ struct TweenTo {
     std::optional<float> x{}, y{}, alpha{}, xScale{}, yScale{}, rotation{}, width{}, height{};
 };
 
+// The current values of the properties `which` names (the others unset).
+TweenTo valuesOf(const DisplayObject& obj, const TweenTo& which);
+// Writes the set properties of `values` at once.
+void setValues(DisplayObject& obj, const TweenTo& values);
+
 struct TweenOptions {
     double time = 500;                  // ms
     double delay = 0;                   // ms; start values are read when it ends

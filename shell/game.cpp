@@ -119,13 +119,14 @@ void arrancar(engine::Engine& engine) {
         arranque().splash.reset();
     });
 
-    // 9: the state, and its writing on suspend and exit.
+    // 9: the state, and its writing on suspend and exit, with what the
+    // scene's moves were still to record.
     // A saved game resumes only in a game scene that records its own name: a
     // notebook page or a front-end screen named there would strand the player.
     cargarestado(engine.system(), [&escenas](std::string_view name) {
         return escenaReanudable(name) && (existeEscena(name) || escenas.hasScene(std::string(name)));
     });
-    registrarAlsuspender(engine);
+    registrarAlsuspender(engine, recordPendingEnds);
 
     // 10: the music, looped for ever on its channel at the saved volumes.
     if (estado().text("pista") != kMusicFile)

@@ -3,8 +3,10 @@
 
 #include "shell/kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -110,7 +112,8 @@ struct LeaveSignal {
 }  // namespace
 
 // The end-all runs from inside the engine's ending of the owner: it only
-// records state and marks the scene left, it calls nothing of the engine.
+// records state and marks the scene left; of the engine it only reads which
+// tweens still run, and it puts back every property it stands at an end.
 struct EndAllAccess {
     static void run(SceneBuilder& k) { k.endAll(); }
 };
@@ -120,6 +123,22 @@ LeaveSignal::~LeaveSignal() {
     if (kit) EndAllAccess::run(*kit);
 }
 }  // namespace
+
+namespace {
+// Every kit scene built and not yet gone: a suspend or an exit records what
+// their tweens' ends were to record.
+std::vector<std::weak_ptr<SceneBuilder>>& builtKits() {
+    static std::vector<std::weak_ptr<SceneBuilder>> kits;
+    return kits;
+}
+}  // namespace
+
+void recordPendingEnds() {
+    auto& kits = builtKits();
+    std::erase_if(kits, [](const std::weak_ptr<SceneBuilder>& w) { return w.expired(); });
+    for (const auto& w : std::vector<std::weak_ptr<SceneBuilder>>(kits))
+        if (auto kit = w.lock(); kit && !kit->left_) kit->recordPending();
+}
 
 Variant variantOf(std::string_view scene, Form form) {
     if (form == Form::Page) return kPageVariant;
@@ -191,6 +210,7 @@ void SceneBuilder::begin(Form form) {
     picture_->placeCentre(240, 160);
     picture_->name = name_;
     hookLeaving();
+    builtKits().push_back(weak_from_this());
 }
 
 void SceneBuilder::hookLeaving() {
@@ -218,12 +238,38 @@ void SceneBuilder::endAll() {
     left_ = true;
     // A tween whose end records progress records it now: the next visit's
     // restore step draws the end state and never repeats the tween.
-    for (const auto& [key, c] : commits_) {
-        if (!c.sets.empty()) estado().set(c.sets, 1);
-        if (!c.notes.empty()) estado().set(c.notes, 1);
-    }
-    commits_.clear();
+    recordPending();
+    moves_.clear();
     sounds_.clear();
+}
+
+void SceneBuilder::recordPending() {
+    if (commits_.empty()) return;
+    // The moves still under way, in the order they end: each end records with
+    // the moves that end before it, and itself, standing at their ends.
+    struct Under {
+        std::shared_ptr<engine::DisplayObject> obj;
+        const Move* move;
+        engine::TweenId id;
+    };
+    std::vector<Under> under;
+    for (const auto& [id, m] : moves_) {
+        auto obj = m.obj.lock();
+        // Reads only: the engine may be ending the scene's owner as this runs.
+        if (obj && !obj->disposed() && motor().tweens().running(id)) under.push_back({obj, &m, id});
+    }
+    std::stable_sort(under.begin(), under.end(),
+                     [](const Under& a, const Under& b) { return a.move->endsAt < b.move->endsAt; });
+    // What is drawn stays as it is: the moves go on from where they stand.
+    std::vector<std::pair<engine::DisplayObject*, engine::TweenTo>> drawn;
+    for (const Under& u : under) drawn.emplace_back(u.obj.get(), engine::valuesOf(*u.obj, u.move->to));
+    for (const Under& u : under) {
+        engine::setValues(*u.obj, u.move->to);
+        if (u.move->commit) runCommit(u.move->commit, false);
+    }
+    // Ends whose move was stopped record as things stand.
+    while (!commits_.empty()) runCommit(commits_.begin()->first, false);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) engine::setValues(*it->first, it->second);
 }
 
 bool SceneBuilder::live() const { return !left_ && !leaving_; }
@@ -249,7 +295,13 @@ void SceneBuilder::background(std::string path) {
 
 int SceneBuilder::flag(std::string_view name) const { return estado().flag(name) ? 1 : 0; }
 
-void SceneBuilder::set(std::string_view name) { estado().set(name, 1); }
+void SceneBuilder::set(std::string_view name) {
+    if (drawing_)
+        engine::logOnce("kit:dibujo:" + name_ + ":" + std::string(name),
+                        "kit: " + name_ + " sets " + std::string(name) +
+                            " in a tween's drawing steps; a leave before the end would lose it");
+    estado().set(name, 1);
+}
 
 void SceneBuilder::restore(std::string_view f, const std::function<void()>& arm, const std::function<void()>& drawEnd) {
     if (flag(f) == 0) {
@@ -418,32 +470,46 @@ engine::Image* SceneBuilder::back(std::string parent, Leave steps, Place at) {
 void SceneBuilder::runCommit(int key, bool animate) {
     auto it = commits_.find(key);
     if (it == commits_.end()) return;
-    const Commit c = it->second;
+    const Commit c = std::move(it->second);
     commits_.erase(it);
-    if (!c.sets.empty()) set(c.sets);
+    // Recording is never a drawing step, even when a drawing step left the scene.
+    const bool drawing = std::exchange(drawing_, false);
+    if (!c.sets.empty()) estado().set(c.sets, 1);
     if (!c.notes.empty()) {
         if (animate) noteClue(c.notes);
-        else set(c.notes);
+        else estado().set(c.notes, 1);
     }
+    if (c.records) c.records();
+    drawing_ = drawing;
 }
 
 engine::TweenId SceneBuilder::tween(engine::DisplayObject* obj, const engine::TweenTo& to, Motion m) {
     if (!obj || left_) return 0;
     int key = 0;
-    if (!m.sets.empty() || !m.notes.empty()) {
+    if (!m.sets.empty() || !m.notes.empty() || m.records) {
         key = nextCommit_++;
-        commits_[key] = {m.sets, m.notes};
+        commits_[key] = {m.sets, m.notes, std::move(m.records)};
     }
     auto self = shared_from_this();
-    return motor().tweens().to(obj, to,
-                               {.time = m.time,
-                                .delay = m.delay,
-                                .onComplete =
-                                    [self, key, then = std::move(m.then)] {
-                                        if (key) self->runCommit(key, true);
-                                        if (then && self->live()) then();
-                                    },
-                                .owner = motion_});
+    auto own = std::make_shared<engine::TweenId>(0);
+    const engine::TweenId id =
+        motor().tweens().to(obj, to,
+                            {.time = m.time,
+                             .delay = m.delay,
+                             .onComplete =
+                                 [self, own, key, then = std::move(m.then)] {
+                                     self->moves_.erase(*own);
+                                     if (key) self->runCommit(key, true);
+                                     if (!then || !self->live()) return;
+                                     self->drawing_ = true;
+                                     then();
+                                     self->drawing_ = false;
+                                 },
+                             .owner = motion_});
+    *own = id;
+    if (id) moves_[id] = {obj->weak_from_this(), to, motor().now() + m.delay + m.time, key};
+    else if (key) runCommit(key, false);  // no move: it has ended already
+    return id;
 }
 
 engine::TweenId SceneBuilder::fadeIn(engine::DisplayObject* obj, double time, double delay) {

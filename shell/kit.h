@@ -18,8 +18,10 @@
 // callbacks the scene starts through the kit end when the scene is left,
 // whichever way it is left; its tweens (fades, slides, swings, messages) go on
 // drawing the outgoing scene under the transition and end with it, but what
-// their ends were to do no longer runs (a swing or a glow only goes on to its
-// next leg), and flags that a tween's end was to set are set at the leave.
+// their ends were to draw no longer runs (a swing or a glow only goes on to
+// its next leg). What a tween's end records (`Motion::sets`, `notes`,
+// `records`) is never lost: it is recorded at the end, or at the leave, or
+// before a suspend or an exit writes the state file, whichever comes first.
 // Callbacks given to the kit outlive the scene function: capture the builder
 // by reference and objects by value ([&s, key]), never locals by reference.
 
@@ -220,13 +222,21 @@ struct DoorOptions {
     std::vector<engine::DisplayObject*> hides{};  // faded out with the open door's delay and time
 };
 
-// A tween of the kit, with what its end records.
+// A tween of the kit, with what its end records and what it draws.
 struct Motion {
     double time = 500;
     double delay = 0;
     std::string sets{};            // a progress flag set to 1 at the end
     std::string notes{};           // a clue noted at the end
-    std::function<void()> then{};  // further steps at the end
+    // The rest of what the end records (a solution test and the flag it
+    // sets, an item given): only state, nothing drawn or played. Run at the
+    // end, or first at the leave, suspend or exit; then it sees the scene's
+    // moves standing at their ends, in the order they end.
+    std::function<void()> records{};
+    // The end's drawing steps (sounds, messages, further moves, a change of
+    // scene), run only while the scene lives; a flag set here is a fault the
+    // kit logs, as a leave would lose it.
+    std::function<void()> then{};
 };
 
 // Construction forms: a scene of the game, or a notebook page (hides the HUD,
@@ -309,7 +319,7 @@ public:
     bool noteClue(std::string_view clue);
 
     // Tweens of the scene; what `Motion` records at the end is recorded when the
-    // scene is left first.
+    // scene is left, suspended or quit first.
     engine::TweenId tween(engine::DisplayObject* obj, const engine::TweenTo& to, Motion motion = {});
     engine::TweenId fadeIn(engine::DisplayObject* obj, double time, double delay = 0);
     engine::TweenId fadeOut(engine::DisplayObject* obj, double time, double delay = 0);
@@ -395,9 +405,20 @@ public:
 private:
     friend class Message;
     friend struct EndAllAccess;
+    // What a tween's end records, until it is recorded.
     struct Commit {
         std::string sets, notes;
+        std::function<void()> records;
     };
+    // A tween of the kit while it may run: where it takes its object.
+    struct Move {
+        std::weak_ptr<engine::DisplayObject> obj;
+        engine::TweenTo to;
+        double endsAt = 0;
+        int commit = 0;  // its key in commits_, 0 when its end records nothing
+    };
+    friend void recordPendingEnds();
+    void recordPending();
     bool takesTouches() const;
     bool mayLeave() const;
     void endAll();
@@ -425,6 +446,8 @@ private:
     std::map<std::string, engine::Sound, std::less<>> sounds_;
     std::map<int, Commit> commits_;
     int nextCommit_ = 1;
+    std::map<engine::TweenId, Move> moves_;
+    bool drawing_ = false;  // a tween's drawing steps run
     std::vector<std::string> emitters_;
     bool layers_ = false;
     bool leaving_ = false;
@@ -454,6 +477,10 @@ Variant variantOf(std::string_view scene, Form form = Form::Scene);
 // screens, the introduction screens that write "EINTRO", the pedestals that
 // keep the cell's name and the epilogue never stand in the state file.
 bool escenaReanudable(std::string_view scene);
+
+// Before a suspend or an exit writes the state file: what the live scenes'
+// tweens were to record at their ends is recorded now, as a leave would.
+void recordPendingEnds();
 
 // Ambience loops outlive scenes; these work from anywhere.
 void startAmbience(std::string_view path, int channel);

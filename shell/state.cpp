@@ -421,8 +421,11 @@ void alsuspender(engine::SystemEvent event) {
     if (event == engine::SystemEvent::Suspend || event == engine::SystemEvent::Exit) salvar();
 }
 
-engine::ListenerId registrarAlsuspender(engine::Engine& engine) {
-    return engine.systemListeners().add([](engine::SystemEvent e) { alsuspender(e); });
+engine::ListenerId registrarAlsuspender(engine::Engine& engine, std::function<void()> antes) {
+    return engine.systemListeners().add([antes = std::move(antes)](engine::SystemEvent e) {
+        if (antes && e != engine::SystemEvent::Resume) antes();
+        alsuspender(e);
+    });
 }
 
 bool isItemId(double n) { return n >= 1 && n <= kLastItemId && n == std::floor(n); }

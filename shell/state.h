@@ -165,8 +165,9 @@ bool salvar();
 // The suspend and exit listener: writes estado() on those two events only.
 void alsuspender(engine::SystemEvent event);
 
-// Registers alsuspender as a system-event listener of the engine.
-engine::ListenerId registrarAlsuspender(engine::Engine& engine);
+// Registers alsuspender as a system-event listener of the engine; `antes`
+// runs before each of its writes (what the scene on show has yet to record).
+engine::ListenerId registrarAlsuspender(engine::Engine& engine, std::function<void()> antes = {});
 
 // True for a whole number from 1 to 68.
 bool isItemId(double n);

@@ -46,12 +46,16 @@ void E211MADEROS(SceneBuilder& s) {
     s.back("E210COPA");
     s.sounds({"Audio/GiroMecanico.wav", "Audio/SItem.wav"});
 
-    auto prueba = [&s, piezas] {
+    // The solution test, after every slide: the pieces set right, and the tower's hooks freed.
+    auto abierto = [&s, piezas] {
         for (std::size_t i = 0; i < piezas.size(); ++i)
-            if (parada(piezas[i]) != kPiezas[i].solucion) return;
-        if (!s.flag("ventanar")) return;
+            if (parada(piezas[i]) != kPiezas[i].solucion) return false;
+        return s.flag("ventanar") == 1;
+    };
+    // Opened: the pieces slide away and the machine is free at the left lookout.
+    auto liberar = [&s, piezas, abierto] {
+        if (!abierto()) return;
         s.play("Audio/SItem.wav");
-        s.set("maquina");
         for (std::size_t i = 0; i < piezas.size(); ++i) {
             Motion slide{.time = 1000, .delay = 200};
             if (i + 1 == piezas.size()) slide.then = [&s] { s.leave("E211MIRADORI"); };
@@ -59,12 +63,13 @@ void E211MADEROS(SceneBuilder& s) {
         }
     };
     for (engine::DisplayObject* pieza : piezas)
-        s.on(pieza, [&s, pieza, prueba] {
+        s.on(pieza, [&s, pieza, abierto, liberar] {
             const int en = parada(pieza);
             if (en < 0) return true;  // sliding: the touch does nothing
             s.play("Audio/GiroMecanico.wav");
             const float siguiente = kParadas[(static_cast<std::size_t>(en) + 1) % kParadas.size()];
-            s.tween(pieza, {.y = siguiente}, {.time = 200, .then = prueba});
+            s.tween(pieza, {.y = siguiente},
+                    {.time = 200, .records = [&s, abierto] { if (abierto()) s.set("maquina"); }, .then = liberar});
             return true;
         });
 }

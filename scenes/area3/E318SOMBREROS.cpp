@@ -78,11 +78,11 @@ void E318SOMBREROS(SceneBuilder& s) {
             s.play("Audio/DeslizarLibros.wav");
             const float px = primero->x, py = primero->y, sx = hat->x, sy = hat->y;
             s.tween(primero, {.x = sx, .y = sy}, {.time = kMovimiento});
-            s.tween(hat, {.x = px, .y = py}, {.time = kMovimiento, .then = [&s, estante] {
-                                                 if (!estante->ordenado()) return;
-                                                 s.set("psresuelto");
-                                                 s.play("Audio/SItem.wav");
-                                             }});
+            // The solution test as the second hat's move ends.
+            s.tween(hat, {.x = px, .y = py},
+                    {.time = kMovimiento,
+                     .records = [&s, estante] { if (estante->ordenado()) s.set("psresuelto"); },
+                     .then = [&s, estante] { if (estante->ordenado()) s.play("Audio/SItem.wav"); }});
             return true;
         });
     }

@@ -50,11 +50,11 @@ void E418JUEGO(SceneBuilder& s) {
                 s.play("Audio/GiroMecanico.wav");
                 medio = true;
                 s.stopMotion(p.imagen);
-                s.tween(p.imagen, {.y = kMedio}, {.time = 500, .then = [&s, resuelto] {
-                                                      if (!resuelto()) return;
-                                                      s.play("Audio/SItem.wav");
-                                                      s.set("tronor");
-                                                  }});
+                // The test runs at the end of a move into the middle only.
+                s.tween(p.imagen, {.y = kMedio},
+                        {.time = 500,
+                         .records = [&s, resuelto] { if (resuelto()) s.set("tronor"); },
+                         .then = [&s, resuelto] { if (resuelto()) s.play("Audio/SItem.wav"); }});
             } else if (p.imagen->y == kMedio) {
                 // The column is free at once, before the piece is home.
                 s.play("Audio/GiroMecanico.wav");

@@ -9,7 +9,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -163,6 +165,23 @@ protected:
     bool hudShown() {
         const shell::PartesHud* p = shell::partesHud();
         return p && p->ghud->visibleInTree();
+    }
+
+    // A field as the state file holds it now; a missing file reads as a fresh game.
+    double saved(std::string_view name) const {
+        std::ifstream in(dir_ / "data" / "datos.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string line = text.str();
+        std::vector<std::string_view> pieces;
+        for (std::size_t from = 0; from <= line.size();) {
+            const std::size_t to = std::min(line.find(", ", from), line.size());
+            pieces.push_back(std::string_view(line).substr(from, to - from));
+            from = to + 2;
+        }
+        shell::State file;
+        file.takePieces(pieces, [](std::string_view) { return true; }, [] { return std::string("es"); });
+        return file.number(name);
     }
 
     std::vector<std::string> fuera;  // stand-in scenes built, in order

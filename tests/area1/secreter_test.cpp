@@ -258,5 +258,30 @@ TEST_F(Secreter, LeavingDuringTheRevealKeepsTheClue) {
     EXPECT_EQ(plays(kDibujar), 0);
 }
 
+// A suspend or a quit during the reveal writes the clue with the torn map:
+// no later visit would note it.
+TEST_F(Secreter, ASuspendOrAQuitDuringTheRevealSavesTheClue) {
+    for (engine::SystemEvent event : {engine::SystemEvent::Suspend, engine::SystemEvent::Exit}) {
+        SCOPED_TRACE(engine::systemEventName(event));
+        estado().set("mapatomado", 0);
+        estado().set("pista1b", 0);
+        give(3);
+        enter("E104MAPA");
+        select(3);
+        tap(kMapa);
+        wait(200);
+        e().systemEvent(event);
+        EXPECT_EQ(saved("mapatomado"), 1);
+        EXPECT_EQ(saved("pista1b"), 1);
+        if (event != engine::SystemEvent::Suspend) continue;
+        // The game goes on: the code is still fading in, and shows in full at its end.
+        DisplayObject* codigo = find("Graficos/e104codigo.jpg");
+        EXPECT_LT(codigo->alpha, 1);
+        wait(800);
+        EXPECT_FLOAT_EQ(codigo->alpha, 1);
+        EXPECT_EQ(scene(), "E104MAPA");
+    }
+}
+
 }  // namespace
 }  // namespace area1_test

@@ -149,6 +149,26 @@ TEST_F(Maderos, TheBackButtonDuringTheSlideAwayKeepsThePlayerOnTheTreeTop) {
     EXPECT_EQ(flag("E211MIRADORIV"), 0);  // the lookout was never built
 }
 
+// The test runs as the last slide ends; going back during it must not lose
+// the solve: the tree top's riddle panel leads nowhere any more.
+TEST_F(Maderos, GoingBackDuringTheLastSlideStillReleasesTheMachine) {
+    for (double within : {0.0, 100.0}) {
+        SCOPED_TRACE(within);
+        visit("E211MADEROS", {"panela", "ventanar"});
+        setPieces({1, 4, 2, 2});
+        tap(pieza(3));  // to stop 3, the solution
+        wait(within);
+        ASSERT_EQ(flag("maquina"), 0);
+        tapAndGo(kAtras);
+        ASSERT_EQ(scene(), "E210COPA");
+        EXPECT_EQ(flag("maquina"), 1);
+        tapAndGo({251, 200});  // the riddle panel
+        EXPECT_EQ(scene(), "E210COPA");
+        wait(1500);
+        EXPECT_EQ(flag("E211MIRADORIV"), 0);  // the way the player took wins
+    }
+}
+
 TEST_F(Maderos, ASolvedLockEnteredAgainStartsAtStopOneAndSolvesAgain) {
     visit("E211MADEROS", {"ventanar", "maquina"});
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(top(i), kParadas[0]);

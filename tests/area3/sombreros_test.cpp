@@ -151,6 +151,25 @@ TEST_F(Sombreros, AHatSwappedAgainWhileMovingEndsOnItsNewPlace) {
     EXPECT_LT(morado4->y, kY[1]);
 }
 
+// The last swap's end is where the test runs; going back while the hats
+// still move must not lose the solve, and the workshop shows it at once.
+TEST_F(Sombreros, GoingBackDuringTheLastSwapStillSolvesTheShelf) {
+    for (double within : {0.0, 100.0}) {
+        SCOPED_TRACE(within);
+        fresh({"armarioa"}, "E318SOMBREROS");
+        for (int i = 0; i < 4; ++i) swap(kSolucion[i].first, kSolucion[i].second);
+        tap(en(kSolucion[4].first));
+        tap(en(kSolucion[4].second));
+        wait(within);
+        ASSERT_EQ(flag("psresuelto"), 0);
+        tapAndWait(kAtras);
+        ASSERT_EQ(scene(), "E317TALLER");
+        EXPECT_EQ(flag("psresuelto"), 1);
+        EXPECT_FLOAT_EQ(alpha("Graficos/e317resuelto.jpg"), 1);
+        EXPECT_FLOAT_EQ(alpha("Graficos/e317noresuelto.jpg"), 0);
+    }
+}
+
 TEST_F(Sombreros, TheBackButtonLeadsToTheWorkshop) {
     fresh({"armarioa"}, "E318SOMBREROS");
     tapAndWait(kAtras);

@@ -50,6 +50,23 @@ TEST_F(Juego, TheRightPieceOfEachColumnInTheMiddleFreesTheThrone) {
     EXPECT_EQ(scene(), "E418SALON");
 }
 
+// The test runs at the end of the last move in; going back while it still
+// moves must not lose the solve: the salon slides the throne aside at once.
+TEST_F(Juego, GoingBackDuringTheLastMoveInStillFreesTheThrone) {
+    for (double within : {0.0, 300.0}) {
+        SCOPED_TRACE(within);
+        fresh({}, "E418JUEGO");
+        solve();
+        wait(within);
+        ASSERT_EQ(flag("tronor"), 0);
+        tapAndWait({59, 239});
+        ASSERT_EQ(scene(), "E418SALON");
+        EXPECT_EQ(flag("tronor"), 1);
+        wait(1000);
+        EXPECT_FLOAT_EQ(find("Graficos/e418trono.png")->x, 141.25f);
+    }
+}
+
 TEST_F(Juego, TheWrongPieceOfOneColumnDoesNotSolveItAndTheTestWaitsForAMoveIn) {
     fresh({}, "E418JUEGO");
     tapPiece(blanca(1));  // white where black belongs
