@@ -19,6 +19,7 @@
 #include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "engine/particles.h"
+#include "tests/bench/scratch.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void makeAssets() {
     static bool done = false;
     if (done) return;
     done = true;
-    const fs::path root = fs::temp_directory_path() / "shards-bench-assets";
+    const fs::path root = bench::scratchFolder("assets");
     fs::create_directories(root / "Graficos");
     auto write = [&](const std::string& name, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -162,7 +163,7 @@ void BM_Shot(benchmark::State& state) {
     eng.scenes().registerScene("shot", [](engine::Group& scene, engine::Owner) { buildPictures(scene); });
     eng.scenes().gotoScene("shot");
     eng.step();
-    const std::string file = (fs::temp_directory_path() / "shards-bench-shot.png").string();
+    const std::string file = (bench::scratchFolder("assets") / "shot.png").string();
     for (auto _ : state) {
         eng.render();
         eng.backend().saveFrame(file);
@@ -215,4 +216,4 @@ BENCHMARK(BM_TapOver200Objects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv, {"assets"}); }

@@ -22,6 +22,7 @@
 #include "shell/kit.h"
 #include "shell/state.h"
 #include "shell/texts.h"
+#include "tests/bench/scratch.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ using namespace shell;
 
 constexpr double kFrameSeconds = 1.0 / 30;
 
-fs::path artFolder() { return fs::temp_directory_path() / "shards-bench-kit-assets"; }
+fs::path artFolder() { return bench::scratchFolder("kit-assets"); }
 
 // Pictures for every file the bench scenes draw, so drawing measures real textures.
 void makeAssets() {
@@ -135,11 +136,20 @@ void BM_BuildScene(benchmark::State& st) {
         build(*scene, owner);
         share.stop();
         st.PauseTiming();
+        // Everything the build started ends, as a leave and the transition's
+        // end do: the scene's things, its tweens (the kit's own owner), its
+        // pictures and effects; one step lets the engine drop what was ended.
+        const engine::Owner motion = gCurrent->motionOwner();
         g.eng->endOwned(owner);
+        g.eng->endOwned(motion);
         scene->removeSelf();
         g.eng->particles().cleanUp();
+        g.eng->step();
         st.ResumeTiming();
     }
+    // What a build leaves running once it is ended: none, or builds pile up.
+    st.counters["tweens_left"] = static_cast<double>(g.eng->tweens().count());
+    st.counters["timers_left"] = static_cast<double>(g.eng->timers().count());
 }
 BENCHMARK(BM_BuildScene)->Unit(benchmark::kMicrosecond);
 
@@ -148,7 +158,7 @@ BENCHMARK(BM_BuildScene)->Unit(benchmark::kMicrosecond);
 void BM_FrameWithEffects(benchmark::State& st, const char* effects, bool art) {
     gEffects = effects;
     Game g;
-    const fs::path noArt = fs::temp_directory_path() / "shards-bench-kit-no-art";
+    const fs::path noArt = bench::scratchFolder("kit-no-art");
     if (!art) {
         fs::create_directories(noArt);
         engine::setAssetRoot(noArt.string());
@@ -195,4 +205,4 @@ BENCHMARK(BM_SceneChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv, {"kit-assets", "kit-no-art"}); }

@@ -31,6 +31,7 @@
 #include "shell/game.h"
 #include "shell/hud.h"
 #include "shell/script_game.h"
+#include "tests/bench/scratch.h"
 
 extern char** environ;
 
@@ -40,7 +41,7 @@ namespace fs = std::filesystem;
 
 std::string gSelf;
 
-fs::path scratchRoot() { return fs::temp_directory_path() / ("shards-bench-memory-" + std::to_string(::getpid())); }
+fs::path scratchRoot() { return bench::scratchFolder("memory"); }
 fs::path scratch(const std::string& name) { return scratchRoot() / name; }
 
 // Plays the walkthrough on the real start-up, drawing every frame as a window
@@ -169,11 +170,5 @@ int main(int argc, char** argv) {
         fs::remove_all(scratchRoot(), ec);
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ec;
-    fs::remove_all(scratchRoot(), ec);
-    return 0;
+    return bench::runBenchmarks(argc, argv, {"memory"});
 }

@@ -3,13 +3,13 @@
 //   build/tests/bench/shell_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/log.h"
 #include "shell/state.h"
+#include "tests/bench/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +18,7 @@ namespace {
 // A documents folder holding the state file of a game half played.
 fs::path preparedFolder() {
     static const fs::path dir = [] {
-        const fs::path d = fs::temp_directory_path() / ("shards-bench-state-" + std::to_string(::getpid()));
+        const fs::path d = bench::scratchFolder("state");
         fs::create_directories(d);
         shell::State s;
         s.set("escena", "E305INTERIOR");
@@ -62,12 +62,4 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ec;
-    fs::remove_all(fs::temp_directory_path() / ("shards-bench-state-" + std::to_string(::getpid())), ec);
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv, {"state"}); }

@@ -464,6 +464,9 @@ struct BadFile {
     bool asFolder = false;  // "datos.txt" is a folder, not a file
 };
 
+// gtest shows a case (in its listing and its failures) by its name, not its bytes.
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
 std::vector<std::string> firstValues(std::size_t n) {
     std::vector<std::string> v = midGame();
     v.resize(n);
@@ -621,6 +624,8 @@ struct BrokenFolder {
     const char* name;
     std::function<fs::path(const fs::path& dir)> make;  // returns the documents folder to write to
 };
+
+void PrintTo(const BrokenFolder& c, std::ostream* os) { *os << c.name; }
 
 class FailedWrite : public StateFileTest, public ::testing::WithParamInterface<BrokenFolder> {};
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -154,6 +155,18 @@ const MouseCase kMouseCases[] = {
     {"tall 960x1000: the top and bottom margins", 960, 1000, {480, 90}, {100, 910}, {240, -45}, {50, 365}},
 };
 
+void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.what; }
+
+// "wide 1280x640: content" is named wide_1280x640_content.
+std::string caseName(const ::testing::TestParamInfo<MouseCase>& p) {
+    std::string name;
+    for (const char* c = p.param.what; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        else if (!name.empty() && name.back() != '_') name += '_';
+    }
+    return name;
+}
+
 class MouseFinger : public ::testing::TestWithParam<MouseCase> {};
 
 TEST_P(MouseFinger, DownMoveAndUpArriveAsFinger1InContentUnits) {
@@ -170,8 +183,7 @@ TEST_P(MouseFinger, DownMoveAndUpArriveAsFinger1InContentUnits) {
                               {Phase::Ended, 1, c.movedAt.x, c.movedAt.y}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MouseFinger, ::testing::ValuesIn(kMouseCases),
-                         [](const ::testing::TestParamInfo<MouseCase>& p) { return std::to_string(p.index); });
+INSTANTIATE_TEST_SUITE_P(Windows, MouseFinger, ::testing::ValuesIn(kMouseCases), caseName);
 
 TEST(WindowBackend, ShiftLeavesFingersDownUntilItIsLetGo) {
     OPEN_WINDOW(w, 960, 640);
