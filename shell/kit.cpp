@@ -134,9 +134,7 @@ std::vector<std::weak_ptr<SceneBuilder>>& builtKits() {
 }  // namespace
 
 void recordPendingEnds() {
-    auto& kits = builtKits();
-    std::erase_if(kits, [](const std::weak_ptr<SceneBuilder>& w) { return w.expired(); });
-    for (const auto& w : std::vector<std::weak_ptr<SceneBuilder>>(kits))
+    for (const auto& w : std::vector<std::weak_ptr<SceneBuilder>>(builtKits()))
         if (auto kit = w.lock(); kit && !kit->left_) kit->recordPending();
 }
 
@@ -210,7 +208,11 @@ void SceneBuilder::begin(Form form) {
     picture_->placeCentre(240, 160);
     picture_->name = name_;
     hookLeaving();
-    builtKits().push_back(weak_from_this());
+    // The scenes gone are dropped here too, so the list stays as short as the
+    // scenes alive however long the game runs without a suspend.
+    auto& kits = builtKits();
+    std::erase_if(kits, [](const std::weak_ptr<SceneBuilder>& w) { return w.expired(); });
+    kits.push_back(weak_from_this());
 }
 
 void SceneBuilder::hookLeaving() {
@@ -250,13 +252,12 @@ void SceneBuilder::recordPending() {
     struct Under {
         std::shared_ptr<engine::DisplayObject> obj;
         const Move* move;
-        engine::TweenId id;
     };
     std::vector<Under> under;
     for (const auto& [id, m] : moves_) {
         auto obj = m.obj.lock();
         // Reads only: the engine may be ending the scene's owner as this runs.
-        if (obj && !obj->disposed() && motor().tweens().running(id)) under.push_back({obj, &m, id});
+        if (obj && !obj->disposed() && motor().tweens().running(id)) under.push_back({obj, &m});
     }
     std::stable_sort(under.begin(), under.end(),
                      [](const Under& a, const Under& b) { return a.move->endsAt < b.move->endsAt; });
